@@ -1,0 +1,74 @@
+#include "common/archive/ByteStream.h"
+
+#include "common/archive/ArchiveError.h"
+
+#include <cstring>
+#include <sys/stat.h>
+
+namespace tesk {
+
+std::size_t MemoryStream::read(void* data, std::size_t size)
+{
+    std::size_t count = std::min<std::size_t>(size, m_bytes.size() - m_position);
+    if (count > 0)
+        std::memcpy(data, m_bytes.data() + m_position, count);
+    m_position += count;
+    return count;
+}
+
+void MemoryStream::write(const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    m_bytes.insert(m_bytes.end(), bytes, bytes + size);
+}
+
+FileStream::FileStream(const std::string& path, Mode mode) : m_path(path)
+{
+    m_file = std::fopen(path.c_str(), mode == Mode::Read ? "rb" : "wb");
+    if (!m_file)
+        throw ArchiveError(ArchiveError::Kind::Generic, "cannot open " + path);
+    if (mode == Mode::Read) {
+        struct stat info {};
+        if (::fstat(fileno(m_file), &info) == 0 && info.st_size > 0)
+            m_size = static_cast<std::uint64_t>(info.st_size);
+    }
+}
+
+FileStream::~FileStream()
+{
+    if (m_file)
+        std::fclose(m_file);
+}
+
+std::size_t FileStream::read(void* data, std::size_t size)
+{
+    std::size_t count = std::fread(data, 1, size, m_file);
+    m_position += count;
+    return count;
+}
+
+void FileStream::write(const void* data, std::size_t size)
+{
+    if (std::fwrite(data, 1, size, m_file) != size)
+        throw ArchiveError(ArchiveError::Kind::WriteFailed, "cannot write " + m_path);
+    m_position += size;
+    m_size = std::max(m_size, m_position);
+}
+
+std::uint64_t FileStream::remaining() const
+{
+    return m_size > m_position ? m_size - m_position : 0;
+}
+
+void FileStream::close()
+{
+    if (!m_file)
+        return;
+    bool failed = std::fflush(m_file) != 0 || std::ferror(m_file) != 0;
+    failed = std::fclose(m_file) != 0 || failed;
+    m_file = nullptr;
+    if (failed)
+        throw ArchiveError(ArchiveError::Kind::WriteFailed, "cannot write " + m_path);
+}
+
+}  // namespace tesk

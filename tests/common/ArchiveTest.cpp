@@ -1,0 +1,186 @@
+#include "common/archive/Archive.h"
+#include "common/archive/AtomicFile.h"
+#include "tests/support/Bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+
+namespace tesk {
+namespace {
+
+using test::bytes;
+using test::hex;
+using test::Bytes;
+using test::operator+;
+
+Bytes store(void (*write)(Archive&))
+{
+    MemoryStream stream;
+    Archive archive(stream, Archive::Mode::Store);
+    write(archive);
+    return stream.bytes();
+}
+
+TEST(Archive, WritesLittleEndianForms)
+{
+    Bytes written = store([](Archive& a) {
+        a.writeByte(0x7F);
+        a.writeWord(0x1234);
+        a.writeDword(0xA1B2C3D4);
+        a.writeInt(-1);
+    });
+    EXPECT_EQ(hex(written), hex(bytes("7F 34 12 D4 C3 B2 A1 FF FF FF FF")));
+}
+
+struct StringCase {
+    std::size_t length;
+    const char* prefix;
+};
+
+TEST(Archive, StringPrefixDependsOnLength)
+{
+    const StringCase cases[] = {
+        {0, "00"},
+        {8, "08"},
+        {254, "FE"},
+        {255, "FF FF 00"},
+        {300, "FF 2C 01"},
+        {65533, "FF FD FF"},
+        {65534, "FF FF FF FE FF 00 00"},
+        {70000, "FF FF FF 70 11 01 00"},
+    };
+    for (const StringCase& c : cases) {
+        const std::string text(c.length, 'x');
+        MemoryStream stream;
+        Archive writer(stream, Archive::Mode::Store);
+        writer.writeString(text);
+        const Bytes expected = bytes(c.prefix) + Bytes(c.length, 'x');
+        ASSERT_EQ(stream.bytes(), expected) << "length " << c.length;
+
+        MemoryStream input(stream.bytes());
+        Archive reader(input, Archive::Mode::Load);
+        EXPECT_EQ(reader.readString(), text) << "length " << c.length;
+        EXPECT_EQ(input.remaining(), 0u);
+    }
+}
+
+TEST(Archive, ReadsSixteenBitStrings)
+{
+    // 0xFF 0xFFFE marks 16-bit characters; the ordinary prefix follows.
+    MemoryStream input(bytes("FF FE FF 03 41 00 E9 00 3A 26 'tail'"));
+    Archive reader(input, Archive::Mode::Load);
+    EXPECT_EQ(reader.readString(), std::string("A\xE9?"));
+    EXPECT_EQ(input.remaining(), 4u);
+}
+
+TEST(Archive, ShortDataIsEndOfFile)
+{
+    const char* truncated[] = {"", "01", "01 02 03", "05 'abc'", "FF 2C", "FF FF FF 00 00"};
+    for (const char* description : truncated) {
+        MemoryStream input(bytes(description));
+        Archive reader(input, Archive::Mode::Load);
+        try {
+            reader.readString();
+            reader.readDword();
+            FAIL() << "read past the end of '" << description << "'";
+        } catch (const ArchiveError& error) {
+            EXPECT_EQ(error.kind(), ArchiveError::Kind::EndOfFile) << description;
+        }
+    }
+}
+
+TEST(Archive, HugeStringPrefixFailsWithoutAllocating)
+{
+    // A 20-byte file whose string claims 4 GB: refused at once as end of file.
+    MemoryStream input(bytes("FF FF FF FF FF FF FF") + Bytes(13, 'a'));
+    Archive reader(input, Archive::Mode::Load);
+    try {
+        reader.readString();
+        FAIL() << "accepted a 4 GB string";
+    } catch (const ArchiveError& error) {
+        EXPECT_EQ(error.kind(), ArchiveError::Kind::EndOfFile);
+    }
+}
+
+TEST(Archive, RequireRemainingRejectsCountsBeyondTheData)
+{
+    MemoryStream input(Bytes(100, 0));
+    Archive reader(input, Archive::Mode::Load);
+    EXPECT_NO_THROW(reader.requireRemaining(25, 4));
+    EXPECT_THROW(reader.requireRemaining(26, 4), ArchiveError);
+    EXPECT_THROW(reader.requireRemaining(2000000000, 6), ArchiveError);
+}
+
+class TempFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tesk-archive-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+
+    static std::string contents(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::string folder;
+};
+
+TEST_F(TempFolder, FileStreamRoundTripAndShortFile)
+{
+    const std::string path = folder + "/data.bin";
+    {
+        FileStream out(path, FileStream::Mode::Write);
+        Archive writer(out, Archive::Mode::Store);
+        writer.writeString("hello");
+        writer.writeDword(7);
+        out.close();
+    }
+    EXPECT_EQ(contents(path), std::string("\x05hello\x07\0\0\0", 10));
+
+    FileStream in(path, FileStream::Mode::Read);
+    Archive reader(in, Archive::Mode::Load);
+    EXPECT_EQ(reader.readString(), "hello");
+    EXPECT_EQ(reader.readDword(), 7u);
+    EXPECT_THROW(reader.readByte(), ArchiveError);
+}
+
+TEST_F(TempFolder, FileStreamRejectsOversizedPrefix)
+{
+    const std::string path = folder + "/huge.bin";
+    writeFileAtomically(path, bytes("FF FF FF FF FF FF FF") + Bytes(13, 'a'));
+    FileStream in(path, FileStream::Mode::Read);
+    Archive reader(in, Archive::Mode::Load);
+    EXPECT_THROW(reader.readString(), ArchiveError);
+}
+
+TEST_F(TempFolder, AtomicWriteReplacesAndFailureKeepsOldFile)
+{
+    const std::string path = folder + "/project.tsk";
+    writeFileAtomically(path, std::string("old"));
+    writeFileAtomically(path, std::string("new"));
+    EXPECT_EQ(contents(path), "new");
+
+    // A target inside a folder that does not exist cannot be written, and says so.
+    EXPECT_THROW(writeFileAtomically(folder + "/missing/x.tsk", std::string("x")), ArchiveError);
+
+    // A read-only folder refuses the file beside; the old file stays intact.
+    if (::geteuid() != 0) {
+        ::chmod(folder.c_str(), 0500);
+        EXPECT_THROW(writeFileAtomically(path, std::string("lost")), ArchiveError);
+        ::chmod(folder.c_str(), 0700);
+        EXPECT_EQ(contents(path), "new");
+    }
+    // No temporary files are left beside the target.
+    EXPECT_EQ(std::system(("test $(ls -A '" + folder + "' | wc -l) -eq 1").c_str()), 0);
+}
+
+}  // namespace
+}  // namespace tesk
