@@ -1,0 +1,156 @@
+#pragma once
+
+#include "plugin_sdk/OvixPlugin.h"
+#include "studio/core/actions/ActionTypes.h"
+#include "studio/core/actions/DrawingContext.h"
+#include "studio/core/actions/Geometry.h"
+#include "studio/core/ports/MessagePort.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tesk {
+
+class Archive;
+class ObjectRecord;
+class ProjectDocument;
+
+// The seven per-action exports of a plug-in, bound by name. An entry that the
+// plug-in lacks stays null and is treated as answering no handle, no change, the
+// empty text or nothing.
+struct ActionEntryPoints {
+    ActionCreateFn create = nullptr;
+    ActionDestroyFn destroy = nullptr;
+    ActionEditFn edit = nullptr;
+    ActionGenerateFn generate = nullptr;
+    ActionInfoFn info = nullptr;
+    ActionSerializeFn serialize = nullptr;
+    ActionResourcePrepareFn resourcePrepare = nullptr;
+};
+
+// One box on the design canvas. Plain Action is the class of every plug-in
+// action: it forwards to the owner plug-in's entry points through its handle.
+// The built-in actions derive from it. An action is owned by one ActionGraph; its
+// next link points into the same graph without owning.
+class Action {
+public:
+    static constexpr Size kBoxSize{160, 60};
+    static constexpr Size kInset{5, 5};
+
+    // Binds the owner's entry points and asks the owner's plug-in for a handle with
+    // ActionCreate(instance, typeCode, pluginInit). Built-in classes pass a null
+    // pluginInit and read their own initial-value record.
+    Action(ObjectRecord* owner, int typeCode, Point position, const void* pluginInit);
+    // Every action but a start action counts as a reference to its owner from
+    // construction to destruction. Destroys the plug-in handle.
+    virtual ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+    // The action's record in a project file or on the clipboard: the base part,
+    // then the plug-in data. Derived classes append their fields after calling it.
+    // Throws ArchiveError when the data ends early or a plug-in reports it corrupt.
+    virtual void Serialize(Archive& archive);
+    // Non-zero when something changed.
+    virtual int EditProperties();
+    // The action's record for the applet page.
+    virtual std::string GenerateText();
+    // One or two lines shown in the box.
+    virtual std::string Describe();
+    virtual void Draw(DrawingContext& dc);
+    virtual void DrawSelection(DrawingContext& dc);
+    // Clears a link to target; true when one was cleared.
+    virtual bool Disconnect(Action* target);
+    // Registers the files the action needs on the page with its owner.
+    virtual void PrepareResources();
+    // Connections, icons and text inside box (the inset rectangle).
+    virtual void DrawContent(DrawingContext& dc, const Rect& box, const Image16* icon);
+    virtual void DrawConnections(DrawingContext& dc, bool fromBottom);
+
+    // Links after loading: ids are array positions; byPosition answers null for
+    // an id that names no action.
+    virtual void ResolveLoadedLinks(const std::function<Action*(int)>& byPosition);
+    // Clears every link to an action that is being removed.
+    virtual void ForgetLinksTo(const Action* removed);
+
+    Rect GetRect(bool inset) const;
+    bool HitTest(Point point) const;
+    void MoveTo(int x, int y);
+    // Links next to target, with the refusal and the confirmation of the studio.
+    bool Connect(Action* target);
+
+    int typeCode() const { return m_typeCode; }
+    bool isStart() const { return m_typeCode == ActionType::Start; }
+    bool isCondition() const { return m_typeCode == ActionType::Condition; }
+    ObjectRecord* owner() const { return m_owner; }
+    Point position() const { return m_position; }
+    Size size() const { return m_size; }
+
+    Action* next() const { return m_next; }
+    // Sets the link without asking (loading, pasting, the wizard service).
+    void setNext(Action* next) { m_next = next; }
+    int loadedNextId() const { return m_loadedNextId; }
+
+    int id() const { return m_id; }
+    void setId(int id) { m_id = id; }
+    int visited() const { return m_visited; }
+    void setVisited(int visited) { m_visited = visited; }
+
+    const std::string& comment() const { return m_comment; }
+    void setComment(const std::string& comment) { m_comment = comment; }
+    std::uint8_t loadedSchema() const { return m_loadedSchema; }
+    std::uint8_t currentSchema() const { return m_currentSchema; }
+    OvixActionHandle pluginHandle() const { return m_handle; }
+    const ActionEntryPoints& entryPoints() const { return m_entry; }
+
+    // The document of the owner, or null.
+    ProjectDocument* document() const;
+
+    // An initial-value record is an array of element pointers, one per field:
+    // a number element points to an int32, a text element to a NUL-terminated text.
+    static std::int32_t initNumber(const void* init, int index);
+    static std::string initText(const void* init, int index);
+
+protected:
+    void setSize(Size size) { m_size = size; }
+    // Marks the owner's document modified.
+    void markModified() const;
+    // Opens the dialog of a built-in action through the action editor port;
+    // 0 when there is none.
+    int editWithDialog();
+    // Asks the user to confirm replacing an existing link; true for Yes. Shows the
+    // refusal for a start action target and answers false.
+    bool confirmLink(const Action* target, const Action* existing) const;
+    // The connection line and arrowhead from this action's box to target's box.
+    void drawConnectionTo(DrawingContext& dc, const Action& target, bool fromBottom) const;
+    // Shows a message through the owner's message port; without one, answers the
+    // first button.
+    MessagePort::Answer showMessage(const std::string& text, MessagePort::Icon icon,
+                                    MessagePort::Buttons buttons) const;
+
+private:
+    void bindToOwner(const void* pluginInit);
+    void releaseHandle();
+    // Moves a loaded action to the object named by its stored page index: the
+    // handle and entry points then come from that object's plug-in.
+    void switchOwner(ObjectRecord* owner);
+    void serializePluginData(Archive& archive);
+
+    int m_visited = 0;
+    int m_id = -1;
+    Action* m_next = nullptr;
+    int m_loadedNextId = -1;
+    std::string m_comment;
+    std::uint8_t m_loadedSchema = 1;
+    std::uint8_t m_currentSchema = 1;
+    OvixActionHandle m_handle = nullptr;
+    Point m_position;
+    int m_typeCode;
+    ObjectRecord* m_owner;
+    ActionEntryPoints m_entry;
+    Size m_size = kBoxSize;
+    Size m_inset = kInset;
+};
+
+}  // namespace tesk

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "studio/core/ports/StudioPorts.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tesk {
+
+class Archive;
+class DocumentObserver;
+class ObjectRecord;
+
+// One open project: its main object (bound to the studio's own plug-in), the
+// objects inserted by reference, the summary texts and the .tsk file. The
+// operations never show a window of their own: questions and refusals go through
+// the message port, and the windows drive the dialogs around them.
+class ProjectDocument {
+public:
+    // The plug-in file of the main object, in the studio folder.
+    static constexpr const char* kMainPluginFile = "Tesk.ovix";
+    static constexpr const char* kDefaultInsertedName = "InsertedOvix";
+    static constexpr const char* kSchemaMarker = "*schema*";
+
+    // Binds the main object; mainObjectLoaded() tells whether that worked.
+    explicit ProjectDocument(const StudioPorts& ports);
+    // Destroys every event graph, then the inserted objects, then the main object.
+    ~ProjectDocument();
+    ProjectDocument(const ProjectDocument&) = delete;
+    ProjectDocument& operator=(const ProjectDocument&) = delete;
+
+    const StudioPorts& ports() const { return m_ports; }
+    bool mainObjectLoaded() const { return m_mainObjectLoaded != 0; }
+    // A new, empty project: only when the main object is bound.
+    bool newDocument();
+
+    // Reads the project file; false (after showing "Unexpected file format." or
+    // "Failed to open document.") when it cannot be read or the main object is
+    // not bound.
+    bool open(const std::string& path);
+    // Writes the project file by replacing it atomically; false (after showing
+    // "Failed to save document.") when it could not be written, the previous file
+    // being left as it was.
+    bool save(const std::string& path);
+    // Writes or reads the whole file at the archive's position. Throws ArchiveError.
+    void serialize(Archive& archive);
+
+    ObjectRecord& mainObject() { return *m_mainObject; }
+    const ObjectRecord& mainObject() const { return *m_mainObject; }
+    const std::vector<std::unique_ptr<ObjectRecord>>& insertedObjects() const { return m_inserted; }
+
+    // Binds a new inserted object to the plug-in at path; null when binding fails.
+    ObjectRecord* insertObject(const std::string& path);
+    // The end of the Insert command, once the name is chosen: marks the document
+    // modified and tells the views (hint 1).
+    void announceInsertedObject(ObjectRecord* record);
+    ObjectRecord* findObjectByName(const std::string& name) const;
+    ObjectRecord* findObjectByIndex(int pageIndex) const;
+    // 1 removed, 0 not (refused with a message while actions refer to it).
+    int removeObject(ObjectRecord* record);
+    // Inserted object i (in array order, from 1) gets page index i.
+    void renumberObjects();
+    // Every record's reference count becomes the number of actions it owns.
+    void recountReferences();
+
+    // The Object properties sheet confirmed: name, summary and size stored, views get hint 12.
+    void applyObjectProperties(const std::string& name, const std::string& firstName, const std::string& surname,
+                               const std::string& company, const std::string& description, int width, int height);
+    // Runs the main plug-in's wizard, asking first when actions were edited by hand.
+    void runWizard();
+    // Host service 5: appends an action below the last one appended to an event.
+    int appendWizardAction(int eventNumber, int typeCode, const void* init, int restart);
+
+    bool wizardEdited() const { return m_wizardEdited != 0; }
+    void setWizardEdited(int flag);
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified = true) { m_modified = modified; }
+    std::uint8_t fileSchema() const { return m_fileSchema; }
+
+    const std::string& firstName() const { return m_firstName; }
+    void setFirstName(const std::string& text) { m_firstName = text; }
+    const std::string& surname() const { return m_surname; }
+    void setSurname(const std::string& text) { m_surname = text; }
+    const std::string& companyName() const { return m_company; }
+    void setCompanyName(const std::string& text) { m_company = text; }
+    const std::string& description() const { return m_description; }
+    void setDescription(const std::string& text) { m_description = text; }
+    const std::string& htmlPagePath() const { return m_htmlPagePath; }
+    void setHtmlPagePath(const std::string& path) { m_htmlPagePath = path; }
+    const std::string& lastPublishFolder() const { return m_lastPublishFolder; }
+    void setLastPublishFolder(const std::string& folder) { m_lastPublishFolder = folder; }
+    const std::string& pathName() const { return m_pathName; }
+
+    // The action type being dragged from the action tree onto a canvas.
+    bool paletteDragging() const { return m_paletteDragging != 0; }
+    ObjectRecord* paletteDragOwner() const { return m_paletteDragOwner; }
+    int paletteDragType() const { return m_paletteDragType; }
+    void startPaletteDrag(ObjectRecord* owner, int typeCode);
+    void endPaletteDrag() { m_paletteDragging = 0; }
+
+    void addObserver(DocumentObserver* observer);
+    void removeObserver(DocumentObserver* observer);
+    void updateAllViews(int hint, ObjectRecord* record = nullptr);
+
+private:
+    void storeFile(Archive& archive);
+    void loadFile(Archive& archive);
+    void loadInsertedObjects(Archive& archive);
+    void destroyObjects();
+
+    int m_paletteDragging = 0;
+    ObjectRecord* m_paletteDragOwner = nullptr;
+    int m_paletteDragType = 0;
+    std::vector<std::unique_ptr<ObjectRecord>> m_inserted;
+    std::string m_htmlPagePath;
+    std::string m_lastPublishFolder;
+    std::string m_firstName;
+    std::string m_surname;
+    std::string m_company;
+    std::string m_description;
+    int m_wizardEdited = 0;
+    std::uint8_t m_fileSchema = 1;
+    std::uint8_t m_currentSchema = 1;
+    std::unique_ptr<ObjectRecord> m_mainObject;
+    int m_mainObjectLoaded = 0;
+
+    StudioPorts m_ports;
+    bool m_modified = false;
+    std::string m_pathName;
+    std::vector<DocumentObserver*> m_observers;
+};
+
+}  // namespace tesk
