@@ -1,0 +1,82 @@
+#include "plugin_sdk/PluginArchive.h"
+
+#include <limits>
+
+namespace tesk::sdk {
+
+bool PluginArchive::usable() const
+{
+    return m_archive && m_archive->isLoading && m_archive->readInt && m_archive->writeInt && m_archive->readString
+        && m_archive->writeString && m_archive->failed && m_archive->setFailed;
+}
+
+bool PluginArchive::isLoading() const
+{
+    return usable() && m_archive->isLoading(m_archive) != 0;
+}
+
+bool PluginArchive::failed() const
+{
+    return !usable() || m_archive->failed(m_archive) != 0;
+}
+
+void PluginArchive::fail()
+{
+    if (usable())
+        m_archive->setFailed(m_archive);
+}
+
+std::int32_t PluginArchive::readInt()
+{
+    std::int32_t value = 0;
+    if (failed())
+        return 0;
+    if (!m_archive->readInt(m_archive, &value)) {
+        fail();  // in case the studio's handle did not record it itself
+        return 0;
+    }
+    return value;
+}
+
+std::string PluginArchive::readString()
+{
+    if (failed())
+        return {};
+    std::int32_t length = 0;
+    const char* text = m_archive->readString(m_archive, &length);
+    if (!text || length < 0) {
+        fail();
+        return {};
+    }
+    return std::string(text, static_cast<std::size_t>(length));
+}
+
+std::int32_t PluginArchive::readCount()
+{
+    const std::int32_t count = readInt();
+    if (count < 0) {
+        fail();
+        return 0;
+    }
+    return count;
+}
+
+void PluginArchive::writeInt(std::int32_t value)
+{
+    if (!failed() && !m_archive->writeInt(m_archive, value))
+        fail();
+}
+
+void PluginArchive::writeString(const std::string& text)
+{
+    if (failed())
+        return;
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        fail();
+        return;
+    }
+    if (!m_archive->writeString(m_archive, text.data(), static_cast<std::int32_t>(text.size())))
+        fail();
+}
+
+}  // namespace tesk::sdk

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "plugin_sdk/OvixPlugin.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tesk::sdk {
+
+// A plug-in's view of the studio's archive handle. Every call becomes a no-op once
+// the archive has failed (the handle's error is sticky), reads then answer 0 or the
+// empty text, so a loader can read a whole record and check failed() once; loops
+// over a stored count check it on every pass. A null handle, or one without its
+// functions, counts as failed.
+class PluginArchive {
+public:
+    explicit PluginArchive(OvixArchive* archive) : m_archive(archive) {}
+
+    bool isLoading() const;
+    bool failed() const;
+    // Marks the record as corrupt; the studio sees it after the call returns.
+    void fail();
+
+    std::int32_t readInt();
+    std::string readString();
+    // A stored element count: a negative one marks the record as corrupt and reads as 0.
+    std::int32_t readCount();
+
+    void writeInt(std::int32_t value);
+    void writeString(const std::string& text);
+
+private:
+    bool usable() const;
+
+    OvixArchive* m_archive;
+};
+
+}  // namespace tesk::sdk

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "plugin_sdk/PluginObjectBase.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tesk::animation {
+
+// Builds the applet text of one action through the studio: its header, then each
+// parameter encoded and terminated by the studio ("~", or "|" for the last).
+class AppletText {
+public:
+    AppletText(const sdk::PluginObjectBase& owner, std::int32_t actionType)
+        : m_owner(owner), m_text(owner.actionHeader(actionType))
+    {
+    }
+
+    // A number goes as its "%i" text.
+    void add(std::int32_t number, bool last = false) { m_text += m_owner.encodeParameter(number, last); }
+    // A text goes unchanged, so that the studio resolves its {variable} references.
+    void add(const std::string& text, bool last = false) { m_text += m_owner.encodeParameter(text, last); }
+
+    std::string take() { return std::move(m_text); }
+
+private:
+    const sdk::PluginObjectBase& m_owner;
+    std::string m_text;
+};
+
+}  // namespace tesk::animation

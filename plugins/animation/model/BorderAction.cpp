@@ -1,0 +1,78 @@
+#include "plugins/animation/model/BorderAction.h"
+
+#include "plugin_sdk/PluginArchive.h"
+#include "plugins/animation/model/AnimationEditor.h"
+#include "plugins/animation/model/AnimationObject.h"
+#include "plugins/animation/model/AppletText.h"
+#include "plugins/animation/model/Catalogue.h"
+#include "plugins/animation/model/Texts.h"
+
+namespace tesk::animation {
+
+const char* borderStyleName(std::int32_t style)
+{
+    static const char* const names[] = {"Up", "Down", "Bump", "Dip"};
+    return style >= 0 && style < 4 ? names[style] : "";
+}
+
+BorderAction::BorderAction(AnimationObject& owner, const BorderInit* init) : PluginActionBase(owner)
+{
+    if (!init)
+        return;
+    style = initValue(init->style, style);
+    edges = initValue(init->edges, edges);
+    colour = initValue(init->colour, colour);
+    width = initValue(init->width, width);
+}
+
+AnimationObject& BorderAction::object() const
+{
+    return static_cast<AnimationObject&>(owner());
+}
+
+std::int32_t BorderAction::edit()
+{
+    AnimationEditor* editor = object().editor();
+    return editor ? editor->editBorder(*this) : 0;
+}
+
+const char* BorderAction::generate()
+{
+    AppletText text(owner(), kBorderAction);
+    text.add(redOf(colour));
+    text.add(greenOf(colour));
+    text.add(blueOf(colour));
+    text.add(style);
+    text.add(edges);
+    text.add(width, true);
+    return owner().returnText(text.take());
+}
+
+const char* BorderAction::info()
+{
+    return owner().returnText(std::string("Style: ") + borderStyleName(style) + format(" Width: %i", width));
+}
+
+void BorderAction::serialize(OvixArchive* handle)
+{
+    sdk::PluginArchive archive(handle);
+    if (archive.isLoading()) {
+        const std::int32_t loadedEdges = archive.readInt();
+        const std::int32_t loadedStyle = archive.readInt();
+        const Colour loadedColour = archive.readInt();
+        const std::int32_t loadedWidth = archive.readInt();
+        if (archive.failed())
+            return;
+        edges = loadedEdges;
+        style = loadedStyle;
+        colour = loadedColour;
+        width = loadedWidth;
+    } else {
+        archive.writeInt(edges);
+        archive.writeInt(style);
+        archive.writeInt(colour);
+        archive.writeInt(width);
+    }
+}
+
+}  // namespace tesk::animation
