@@ -183,7 +183,6 @@ private:
     // Sets the flag and shows the message, unless an error was already reported in
     // this call.
     void Report(Error error);
-    bool ConvertUnguarded(const std::string& source, std::string& coded);
     void BuildFunctionTable();
     static bool ValidPlace(int index, int table);
 
