@@ -1,0 +1,187 @@
+#include "studio/core/page/PageWriter.h"
+
+#include "common/runtime/RuntimeContract.h"
+#include "studio/core/actions/ActionGraph.h"
+#include "studio/core/expr/ExpressionEngine.h"
+#include "studio/core/host/ObjectRecord.h"
+#include "studio/core/page/PageSettings.h"
+#include "studio/core/ports/MessagePort.h"
+#include "studio/core/project/ProjectDocument.h"
+#include "tesk/Version.h"
+
+#include <memory>
+#include <vector>
+
+namespace tesk {
+
+namespace {
+
+constexpr const char* kEndOfLine = "\r\n";
+
+// Stands between an object's expression engine and the user while a page is
+// generated, and remembers that an expression failed. The engine's own flag only
+// tells about its last conversion; a page must not be written when any failed.
+class FailureWatch : public MessagePort {
+public:
+    explicit FailureWatch(MessagePort* shown) : m_shown(shown) {}
+
+    Answer showMessage(const std::string& text, Icon icon, Buttons buttons) override
+    {
+        m_failed = true;
+        return m_shown ? m_shown->showMessage(text, icon, buttons) : Answer::Ok;
+    }
+    void beep() override
+    {
+        if (m_shown)
+            m_shown->beep();
+    }
+
+    bool failed() const { return m_failed; }
+    MessagePort* shownPort() const { return m_shown; }
+
+private:
+    MessagePort* m_shown;
+    bool m_failed = false;
+};
+
+// Watches the engines of every object of the document for the time of one
+// generation and gives them back their own ports afterwards.
+class GenerationWatch {
+public:
+    explicit GenerationWatch(ProjectDocument& document)
+    {
+        watch(document.mainObject());
+        for (const auto& record : document.insertedObjects())
+            watch(*record);
+    }
+    ~GenerationWatch()
+    {
+        for (std::size_t i = 0; i < m_engines.size(); ++i)
+            m_engines[i]->SetMessagePort(m_watches[i]->shownPort());
+    }
+    GenerationWatch(const GenerationWatch&) = delete;
+    GenerationWatch& operator=(const GenerationWatch&) = delete;
+
+    bool failed(const ExpressionEngine& mainEngine) const
+    {
+        if (mainEngine.HasError())
+            return true;
+        for (const auto& watch : m_watches)
+            if (watch->failed())
+                return true;
+        return false;
+    }
+
+private:
+    void watch(ObjectRecord& record)
+    {
+        ExpressionEngine& engine = record.engine();
+        m_watches.push_back(std::make_unique<FailureWatch>(engine.messagePort()));
+        m_engines.push_back(&engine);
+        engine.SetMessagePort(m_watches.back().get());
+    }
+
+    std::vector<ExpressionEngine*> m_engines;
+    std::vector<std::unique_ptr<FailureWatch>> m_watches;
+};
+
+std::string lowerCase(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::string line(const std::string& text)
+{
+    return text + kEndOfLine;
+}
+
+std::string commentLine()
+{
+    return line(std::string("<!-- This applet was created by ") + version::kProductName + " Version "
+                + version::kProductVersion + ", using Ovix technology, a product of " + version::kCompanyName
+                + " (" + page_settings::kMakerWebAddress + ") -->");
+}
+
+std::string appletTag(const ObjectRecord& main, const PageOptions& options, PageMode mode)
+{
+    const Size size = main.size();
+    std::string tag = std::string("<APPLET CODE=") + runtime::pluginClassFile(version::kInternalName);
+    if (!options.codeBase.empty() && mode != PageMode::Preview)
+        tag += " CODEBASE=\"" + options.codeBase + "\"";
+    tag += " WIDTH=" + std::to_string(size.cx) + " HEIGHT=" + std::to_string(size.cy) + ">";
+    return line(tag);
+}
+
+// The "Ovixs" parameter; numbers the inserted objects from 1 on the way.
+std::string insertedObjectsParameter(ProjectDocument& document)
+{
+    const auto& inserted = document.insertedObjects();
+    if (inserted.empty())
+        return {};
+    std::string names;
+    for (std::size_t i = 0; i < inserted.size(); ++i) {
+        if (i > 0)
+            names += runtime::kListSeparator;
+        names += inserted[i]->name();
+        inserted[i]->setPageIndex(static_cast<int>(i) + 1);
+    }
+    return line(std::string("<PARAM NAME=") + runtime::kParamOvixs + " VALUE=\"" + names + "\">");
+}
+
+std::string promotionParagraph()
+{
+    return line(std::string("<P>This page created with the help of <A HREF=\"") + page_settings::kMakerWebAddress
+                + "\"><IMG SRC=\"" + lowerCase(version::kInternalName) + ".gif\" HEIGHT=31 WIDTH=88></A></P>");
+}
+
+}  // namespace
+
+PageWriter::PageWriter(ProjectDocument& document, const SettingsPort& settings)
+    : m_document(document), m_settings(settings)
+{
+}
+
+PageText PageWriter::generate(PageMode mode)
+{
+    const PageOptions options = PageOptions::read(m_settings);
+    ObjectRecord& main = m_document.mainObject();
+    main.engine().ClearErrorFlag();
+    GenerationWatch watch(m_document);
+
+    std::string page;
+    if (mode != PageMode::Applet) {
+        page += line("<HTML>");
+        if (mode == PageMode::Preview)
+            page += line(std::string("<TITLE>") + version::kProductName + " Preview</TITLE>");
+        page += line("<BODY>");
+    }
+    page += commentLine();
+    page += appletTag(main, options, mode);
+    page += line(std::string("<PARAM NAME=") + runtime::kParamName + " VALUE=\"" + main.name() + "\">");
+    if (mode == PageMode::Preview)
+        page += line(std::string("<PARAM NAME=") + runtime::kParamPreview + " VALUE=1>");
+    page += insertedObjectsParameter(m_document);
+
+    main.prepareResources();
+    page += main.audioParameter(mode == PageMode::Preview);
+    for (int event = 0; event < main.graphCount() && !watch.failed(main.engine()); ++event) {
+        ActionGraph* graph = main.eventGraph(event);
+        if (graph && graph->HasActions(0) && graph->HasActions(1))
+            page += graph->GenerateParam();
+    }
+
+    if (!options.nonJavaMessage.empty())
+        page += line("<BLOCKQUOTE>") + line("<HR>") + line(options.nonJavaMessage) + line("<HR>")
+            + line("</BLOCKQUOTE>");
+    page += line("</APPLET>");
+    if (options.promotionButton != 0 && mode != PageMode::Preview)
+        page += promotionParagraph();
+    if (mode != PageMode::Applet)
+        page += line("</BODY>") + line("</HTML>");
+    return {page, watch.failed(main.engine())};
+}
+
+}  // namespace tesk
