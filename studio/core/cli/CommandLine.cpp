@@ -1,0 +1,116 @@
+#include "studio/core/cli/CommandLine.h"
+
+#include "common/archive/ArchiveError.h"
+#include "common/archive/AtomicFile.h"
+#include "studio/core/cli/CommandLineArguments.h"
+#include "studio/core/cli/CommandLineMessagePort.h"
+#include "studio/core/cli/ProjectCheck.h"
+#include "studio/core/page/PageWriter.h"
+#include "studio/core/ports/FolderChooserPort.h"
+#include "studio/core/ports/StudioPorts.h"
+#include "studio/core/project/ProjectDocument.h"
+#include "studio/core/publish/LocalFileSystem.h"
+#include "studio/core/publish/PublishList.h"
+#include "studio/core/publish/PublishTexts.h"
+
+#include <optional>
+
+namespace tesk {
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+
+// The folder chooser of a publish from the command line: the folder given.
+class GivenFolder : public FolderChooserPort {
+public:
+    explicit GivenFolder(std::string folder) : m_folder(std::move(folder)) {}
+    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override { return m_folder; }
+
+private:
+    std::string m_folder;
+};
+
+class CommandRun {
+public:
+    CommandRun(const CommandLineArguments& arguments, CommandLineEnvironment& environment)
+        : m_arguments(arguments), m_environment(environment), m_messages(environment.err)
+    {
+        m_ports.messages = &m_messages;
+        m_ports.settings = &environment.settings;
+        m_ports.studioFolder = environment.studioFolder;
+    }
+
+    int run()
+    {
+        ProjectDocument document(m_ports);
+        if (!document.mainObjectLoaded() || !document.open(m_arguments.project))
+            return kFailure;
+        switch (m_arguments.command) {
+        case CommandLineArguments::Command::WritePage: return writePage(document);
+        case CommandLineArguments::Command::Publish: return publish(document);
+        case CommandLineArguments::Command::Check: return ProjectCheck(document, m_messages).run() ? kSuccess : kFailure;
+        case CommandLineArguments::Command::Resave: return document.save(m_arguments.output) ? kSuccess : kFailure;
+        case CommandLineArguments::Command::None: break;
+        }
+        return kFailure;
+    }
+
+private:
+    int writePage(ProjectDocument& document)
+    {
+        const PageText page = PageWriter(document, m_environment.settings)
+                                  .generate(static_cast<PageMode>(m_arguments.pageMode));
+        if (page.failed)
+            return kFailure;
+        if (m_arguments.output.empty()) {
+            m_environment.out.write(page.text.data(), static_cast<std::streamsize>(page.text.size()));
+            m_environment.out.flush();
+            return m_environment.out.good() ? kSuccess : kFailure;
+        }
+        try {
+            writeFileAtomically(m_arguments.output, page.text);
+        } catch (const ArchiveError& error) {
+            m_messages.showWarning(error.what());
+            return kFailure;
+        }
+        return kSuccess;
+    }
+
+    int publish(ProjectDocument& document)
+    {
+        using Answer = MessagePort::Answer;
+        m_messages.addRule(publish::kFileMissing, Answer::Ignore);
+        m_messages.addRule(publish::kFileExists, m_arguments.replace ? Answer::Yes : Answer::No);
+        m_messages.addRule(publish::kCopyFailed, Answer::Ignore);
+
+        const std::vector<std::string> resources = publishList(document, m_environment.settings,
+                                                               m_environment.studioFolder);
+        const std::string page = m_arguments.hasPage ? m_arguments.page : document.htmlPagePath();
+        GivenFolder folder(m_arguments.folder);
+        LocalFileSystem files;
+        PublishPorts ports{m_messages, folder, files, nullptr};
+        const CopyOutcome outcome = publishDocument(document, page, resources, ports);
+        return outcome.status == CopyOutcome::Status::Complete ? kSuccess : kFailure;
+    }
+
+    const CommandLineArguments& m_arguments;
+    CommandLineEnvironment& m_environment;
+    CommandLineMessagePort m_messages;
+    StudioPorts m_ports;
+};
+
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& args, CommandLineEnvironment& environment)
+{
+    const CommandLineArguments arguments = CommandLineArguments::parse(args);
+    if (!arguments.usable()) {
+        environment.err << arguments.error << '\n' << CommandLineArguments::usage();
+        return kFailure;
+    }
+    return CommandRun(arguments, environment).run();
+}
+
+}  // namespace tesk

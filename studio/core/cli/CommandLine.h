@@ -1,0 +1,24 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tesk {
+
+class SettingsPort;
+
+// Where a headless command reads its settings and writes its output and messages.
+struct CommandLineEnvironment {
+    SettingsPort& settings;
+    std::ostream& out;
+    std::ostream& err;
+    // The studio folder, ending with a separator; empty: the executable's folder.
+    std::string studioFolder;
+};
+
+// Runs one headless command (see CommandLineArguments); args without the program
+// name. Returns the exit status: 0 on success, 1 on any failure or incomplete result.
+int runCommandLine(const std::vector<std::string>& args, CommandLineEnvironment& environment);
+
+}  // namespace tesk

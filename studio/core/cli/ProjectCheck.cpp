@@ -1,0 +1,138 @@
+#include "studio/core/cli/ProjectCheck.h"
+
+#include "common/audio/AudioPlayer.h"
+#include "studio/core/actions/ActionGraph.h"
+#include "studio/core/actions/ConditionAction.h"
+#include "studio/core/actions/builtin/AudioAction.h"
+#include "studio/core/cli/CommandLineMessagePort.h"
+#include "studio/core/expr/ExpressionEngine.h"
+#include "studio/core/host/ObjectRecord.h"
+#include "studio/core/project/ProjectDocument.h"
+#include "studio/core/publish/LocalFileSystem.h"
+#include "studio/core/publish/PublishTexts.h"
+
+#include <vector>
+
+namespace tesk {
+
+namespace {
+
+// One line of text: line breaks become spaces.
+std::string oneLine(const std::string& text)
+{
+    std::string result;
+    for (char c : text) {
+        if (c == '\r')
+            continue;
+        result.push_back(c == '\n' ? ' ' : c);
+    }
+    return result;
+}
+
+}  // namespace
+
+ProjectCheck::ProjectCheck(ProjectDocument& document, CommandLineMessagePort& messages)
+    : m_document(document), m_messages(messages)
+{
+}
+
+bool ProjectCheck::run()
+{
+    const int shownBefore = m_messages.shownCount();
+    ObjectRecord& main = m_document.mainObject();
+    m_document.renumberObjects();
+    // A resource pass, then an empty audio list, so that each action's own
+    // registrations can be seen below.
+    main.prepareResources();
+    main.audioParameter(false);
+
+    for (int event = 0; event < main.graphCount(); ++event) {
+        ActionGraph* graph = main.eventGraph(event);
+        if (!graph)
+            continue;
+        const std::string eventName = main.eventName(event);
+        for (int position = 1; position < graph->count(); ++position) {
+            Action& action = *graph->at(position);
+            m_messages.setContext(describe(eventName, position, action));
+            checkAction(action);
+        }
+    }
+    m_messages.setContext(main.name() + ": ");
+    checkPluginFiles(main);
+    m_messages.setContext({});
+    return m_messages.shownCount() == shownBefore;
+}
+
+void ProjectCheck::checkAction(Action& action)
+{
+    ObjectRecord* owner = action.owner();
+    if (!owner)
+        return;
+    if (auto* audio = dynamic_cast<AudioAction*>(&action)) {
+        action.PrepareResources();
+        if (!audio->file().empty())
+            checkAudioFile(audio->resolvedFile());
+    } else {
+        const std::size_t before = owner->audioResources().size();
+        action.PrepareResources();
+        const std::vector<std::string> audioFiles = owner->audioResources();
+        for (std::size_t i = before; i < audioFiles.size(); ++i)
+            checkAudioFile(audioFiles[i]);
+    }
+    checkExpressions(action);
+}
+
+void ProjectCheck::checkExpressions(Action& action)
+{
+    if (auto* condition = dynamic_cast<ConditionAction*>(&action)) {
+        std::string coded;
+        action.owner()->engine().Convert(condition->expression(), coded);
+        return;
+    }
+    action.GenerateText();
+}
+
+void ProjectCheck::checkAudioFile(const std::string& path)
+{
+    if (reportMissing(path))
+        return;
+    if (!AudioPlayer::check(path))
+        m_messages.showWarning(kAudioRefused);
+}
+
+// The plug-in's own files (its images); entry 0 is its applet class, which is
+// the runtime's, not an action's.
+void ProjectCheck::checkPluginFiles(ObjectRecord& record)
+{
+    std::vector<std::string> resources;
+    record.collectResources(resources);
+    const std::size_t firstImage = record.audioResources().size() + 1;
+    for (std::size_t i = firstImage; i < resources.size(); ++i)
+        reportMissing(resources[i]);
+    record.audioParameter(false);
+}
+
+bool ProjectCheck::reportMissing(const std::string& path)
+{
+    if (LocalFileSystem().fileExists(path))
+        return false;
+    m_messages.showWarning(publish::formatText(publish::kFileMissing, {path}));
+    return true;
+}
+
+std::string ProjectCheck::describe(const std::string& eventName, int position, Action& action) const
+{
+    ObjectRecord* owner = action.owner();
+    std::string label = owner ? owner->actionName(action.typeCode()) : "Ovix not loaded";
+    if (owner && !owner->isMain())
+        label += " of " + owner->name();
+    const std::string description = owner ? oneLine(action.Describe()) : std::string();
+    const std::string repeated = owner ? owner->actionName(action.typeCode()) + " " : std::string();
+    std::string shown = description.compare(0, repeated.size(), repeated) == 0 ? description.substr(repeated.size())
+                                                                                : description;
+    if (!shown.empty())
+        label += ": " + shown;
+    return eventName + ", action " + std::to_string(position) + " (" + label + "): ";
+}
+
+}  // namespace tesk
