@@ -122,8 +122,6 @@ protected:
     // Asks the user to confirm replacing an existing link; true for Yes. Shows the
     // refusal for a start action target and answers false.
     bool confirmLink(const Action* target, const Action* existing) const;
-    // The connection line and arrowhead from this action's box to target's box.
-    void drawConnectionTo(DrawingContext& dc, const Action& target, bool fromBottom) const;
     // Shows a message through the owner's message port; without one, answers the
     // first button.
     MessagePort::Answer showMessage(const std::string& text, MessagePort::Icon icon,
@@ -141,6 +139,8 @@ private:
     int m_id = -1;
     Action* m_next = nullptr;
     int m_loadedNextId = -1;
+    // The stored owner page index of an action whose owner is missing, written back unchanged.
+    int m_missingOwnerIndex = 0;
     std::string m_comment;
     std::uint8_t m_loadedSchema = 1;
     std::uint8_t m_currentSchema = 1;

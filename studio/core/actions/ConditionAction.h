@@ -38,6 +38,9 @@ public:
     // The condition's record and the inline chain of its condition target; the
     // empty text when the expression does not convert (the engine has reported it).
     std::string GenerateConditionText(ActionGraph& graph);
+    // The condition's own record (header, coded expression, next id); false when
+    // the expression does not convert.
+    bool GenerateRecord(std::string& record);
 
 private:
     void drawConditionTargetLine(DrawingContext& dc) const;

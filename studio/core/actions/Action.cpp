@@ -1,0 +1,291 @@
+#include "studio/core/actions/Action.h"
+
+#include "common/archive/Archive.h"
+#include "studio/core/actions/ConnectionRouting.h"
+#include "studio/core/host/ObjectRecord.h"
+#include "studio/core/host/PluginArchive.h"
+#include "studio/core/ports/ActionEditorPort.h"
+#include "studio/core/ports/HintWordsPort.h"
+#include "studio/core/project/ProjectDocument.h"
+
+namespace tesk {
+
+namespace {
+
+const char* const kNoStartConnection = "You cannot make a connection to the start action.";
+const char* const kReplaceConnection =
+    "A connection already exists from this action.  Continuing will \nbreak this connection.  Do you wish to proceed?";
+const char* const kOwnerMissing = "Ovix not loaded";
+// The first-use hint that a connection has been made (how to break one).
+const char* const kConnectionHintWord = "Break";
+
+std::string copyText(const char* text)
+{
+    return text ? std::string(text) : std::string();
+}
+
+}  // namespace
+
+Action::Action(ObjectRecord* owner, int typeCode, Point position, const void* pluginInit)
+    : m_position(position), m_typeCode(typeCode), m_owner(owner)
+{
+    bindToOwner(pluginInit);
+    if (!isStart() && m_owner)
+        m_owner->addReference();
+}
+
+Action::~Action()
+{
+    releaseHandle();
+    if (!isStart() && m_owner)
+        m_owner->releaseReference();
+}
+
+void Action::bindToOwner(const void* pluginInit)
+{
+    m_entry = m_owner ? m_owner->actionEntryPoints() : ActionEntryPoints();
+    if (m_owner && m_owner->instance() && m_entry.create)
+        m_handle = m_entry.create(m_owner->instance(), m_typeCode, pluginInit);
+}
+
+void Action::releaseHandle()
+{
+    if (m_handle && m_entry.destroy)
+        m_entry.destroy(m_handle);
+    m_handle = nullptr;
+}
+
+void Action::switchOwner(ObjectRecord* owner)
+{
+    if (owner == m_owner)
+        return;
+    releaseHandle();
+    if (!isStart() && m_owner)
+        m_owner->releaseReference();
+    m_owner = owner;
+    bindToOwner(nullptr);
+    if (!isStart() && m_owner)
+        m_owner->addReference();
+}
+
+ProjectDocument* Action::document() const
+{
+    return m_owner ? m_owner->document() : nullptr;
+}
+
+void Action::markModified() const
+{
+    if (ProjectDocument* doc = document())
+        doc->setModified(true);
+}
+
+MessagePort::Answer Action::showMessage(const std::string& text, MessagePort::Icon icon,
+                                        MessagePort::Buttons buttons) const
+{
+    MessagePort* messages = m_owner ? m_owner->ports().messages : nullptr;
+    if (!messages)
+        return buttons == MessagePort::Buttons::YesNo || buttons == MessagePort::Buttons::YesNoCancel
+                   ? MessagePort::Answer::Yes
+                   : MessagePort::Answer::Ok;
+    return messages->showMessage(text, icon, buttons);
+}
+
+// ---- Record --------------------------------------------------------------------------
+
+void Action::Serialize(Archive& archive)
+{
+    if (archive.isStoring()) {
+        archive.writeByte(m_currentSchema);
+        archive.writeString(m_comment);
+        archive.writeInt(m_position.x);
+        archive.writeInt(m_position.y);
+        archive.writeInt(m_next ? m_next->id() : -1);
+        archive.writeInt(m_owner ? m_owner->pageIndex() : m_missingOwnerIndex);
+    } else {
+        const ProjectDocument* doc = document();
+        const std::uint8_t fileSchema = doc ? doc->fileSchema() : 1;
+        m_loadedSchema = fileSchema > 0 ? archive.readByte() : 0;
+        m_comment = archive.readString();
+        m_position.x = archive.readInt();
+        m_position.y = archive.readInt();
+        m_loadedNextId = archive.readInt();
+        const int ownerIndex = archive.readInt();
+        if (ownerIndex > 0) {
+            // The action belongs to an inserted object: its handle and entry points
+            // come from that object's plug-in before the plug-in data is read.
+            ObjectRecord* owner = doc ? doc->findObjectByIndex(ownerIndex) : nullptr;
+            m_missingOwnerIndex = owner ? 0 : ownerIndex;
+            switchOwner(owner);
+        }
+    }
+    serializePluginData(archive);
+}
+
+void Action::serializePluginData(Archive& archive)
+{
+    if (!m_handle || !m_entry.serialize)
+        return;
+    PluginArchive::run(archive, [&](OvixArchive* handle) { m_entry.serialize(m_handle, handle); });
+}
+
+void Action::ResolveLoadedLinks(const std::function<Action*(int)>& byPosition)
+{
+    m_next = byPosition(m_loadedNextId);
+}
+
+void Action::ForgetLinksTo(const Action* removed)
+{
+    if (m_next == removed)
+        m_next = nullptr;
+}
+
+// ---- Behaviour ----------------------------------------------------------------------
+
+int Action::EditProperties()
+{
+    if (!m_owner || !m_handle || !m_entry.edit)
+        return 0;
+    return m_entry.edit(m_handle);
+}
+
+std::string Action::GenerateText()
+{
+    if (!m_owner || !m_handle || !m_entry.generate)
+        return {};
+    return copyText(m_entry.generate(m_handle));
+}
+
+std::string Action::Describe()
+{
+    if (!m_owner || !m_handle || !m_entry.info)
+        return {};
+    return copyText(m_entry.info(m_handle));
+}
+
+void Action::PrepareResources()
+{
+    if (m_owner && m_handle && m_entry.resourcePrepare)
+        m_entry.resourcePrepare(m_handle);
+}
+
+int Action::editWithDialog()
+{
+    ActionEditorPort* editor = m_owner ? m_owner->ports().actionEditor : nullptr;
+    return editor ? editor->editProperties(*this) : 0;
+}
+
+bool Action::Disconnect(Action* target)
+{
+    if (m_next != target)
+        return false;
+    m_next = nullptr;
+    return true;
+}
+
+bool Action::confirmLink(const Action* target, const Action* existing) const
+{
+    if (!target)
+        return false;
+    if (target->isStart()) {
+        showMessage(kNoStartConnection, MessagePort::Icon::Stop, MessagePort::Buttons::Ok);
+        return false;
+    }
+    if (existing && showMessage(kReplaceConnection, MessagePort::Icon::Question, MessagePort::Buttons::YesNo) !=
+                        MessagePort::Answer::Yes)
+        return false;
+    if (HintWordsPort* hints = m_owner ? m_owner->ports().hints : nullptr)
+        hints->markDue(kConnectionHintWord);
+    return true;
+}
+
+bool Action::Connect(Action* target)
+{
+    if (!confirmLink(target, m_next))
+        return false;
+    m_next = target;
+    return true;
+}
+
+// ---- Geometry and drawing -------------------------------------------------------------
+
+Rect Action::GetRect(bool inset) const
+{
+    Rect rect{m_position.x, m_position.y, m_position.x + m_size.cx, m_position.y + m_size.cy};
+    return inset ? rect.shrunk(m_inset.cx, m_inset.cy) : rect;
+}
+
+bool Action::HitTest(Point point) const
+{
+    return GetRect(false).contains(point);
+}
+
+void Action::MoveTo(int x, int y)
+{
+    m_position = {x, y};
+    if (m_owner)
+        markModified();
+}
+
+void Action::Draw(DrawingContext& dc)
+{
+    const Rect box = GetRect(true);
+    dc.drawRectangle(box, DrawingContext::Fill::White);
+    const std::optional<Image16> icon = m_owner ? m_owner->actionImage(m_typeCode) : std::nullopt;
+    DrawContent(dc, box, icon ? &*icon : nullptr);
+}
+
+void Action::DrawSelection(DrawingContext& dc)
+{
+    dc.drawSelectionFrame(GetRect(false));
+}
+
+void Action::DrawContent(DrawingContext& dc, const Rect& box, const Image16* icon)
+{
+    DrawConnections(dc, false);
+    const int iconTop = isStart() ? box.top + (box.height() - Image16::kSide) / 2 : box.top + 5;
+    if (icon)
+        dc.drawImage(*icon, {box.left + 5, iconTop});
+    if (m_owner && !m_owner->isMain()) {
+        if (std::optional<Image16> objectIcon = m_owner->image())
+            dc.drawImage(*objectIcon, {box.left + 5, box.top + 26});
+    }
+
+    std::string text;
+    if (!m_owner)
+        text = kOwnerMissing;
+    else if (isStart())
+        text = Describe();
+    else if (m_owner->isMain())
+        text = m_owner->actionName(m_typeCode) + "\r\n" + Describe();
+    else
+        text = m_owner->actionName(m_typeCode) + "(" + m_owner->name() + "[" + m_owner->className() + "])\r\n" +
+               Describe();
+    dc.drawText(text, {box.left + 25, box.top + 5, box.right - 5, box.bottom - 5}, {false, true});
+}
+
+void Action::DrawConnections(DrawingContext& dc, bool fromBottom)
+{
+    if (!m_next)
+        return;
+    ConnectionRouting::drawRoute(dc, ConnectionRouting::routeNextLink(GetRect(true), m_next->GetRect(true), fromBottom));
+}
+
+// ---- Initial-value records -----------------------------------------------------------
+
+std::int32_t Action::initNumber(const void* init, int index)
+{
+    if (!init)
+        return 0;
+    const void* element = static_cast<const void* const*>(init)[index];
+    return element ? *static_cast<const std::int32_t*>(element) : 0;
+}
+
+std::string Action::initText(const void* init, int index)
+{
+    if (!init)
+        return {};
+    const void* element = static_cast<const void* const*>(init)[index];
+    return copyText(static_cast<const char*>(element));
+}
+
+}  // namespace tesk

@@ -1,0 +1,292 @@
+#include "studio/core/actions/ActionGraph.h"
+
+#include "common/archive/Archive.h"
+#include "studio/core/actions/ActionFactory.h"
+#include "studio/core/actions/ConditionAction.h"
+#include "studio/core/actions/RecordEncoding.h"
+#include "studio/core/actions/StartAction.h"
+#include "studio/core/expr/ExpressionEngine.h"
+#include "studio/core/host/ObjectRecord.h"
+#include "studio/core/project/ProjectDocument.h"
+
+#include <algorithm>
+
+namespace tesk {
+
+namespace {
+
+const char* const kNoStartRemoval = "You cannot delete the start action!";
+
+// The fewest bytes an action after the start action takes in a file: its type
+// code, the comment's length, position, next id and owner index.
+constexpr std::uint64_t kMinimumActionBytes = 2 + 1 + 8 + 4 + 4;
+
+}  // namespace
+
+ActionGraph::ActionGraph(ObjectRecord* owner, int eventIndex) : m_owner(owner), m_eventIndex(eventIndex)
+{
+    m_actions.push_back(std::make_unique<StartAction>(owner, eventIndex, kStartPosition));
+}
+
+ActionGraph::~ActionGraph()
+{
+    // Links point between actions of this graph only; destroy later actions first so
+    // that the start action goes last, as it came first.
+    while (!m_actions.empty())
+        m_actions.pop_back();
+}
+
+StartAction* ActionGraph::startAction() const
+{
+    return static_cast<StartAction*>(m_actions.front().get());
+}
+
+void ActionGraph::notify(int hint) const
+{
+    if (ProjectDocument* doc = m_owner ? m_owner->document() : nullptr)
+        doc->updateAllViews(hint);
+}
+
+void ActionGraph::markModified() const
+{
+    if (ProjectDocument* doc = m_owner ? m_owner->document() : nullptr)
+        doc->setModified(true);
+}
+
+// ---- Editing ----------------------------------------------------------------------------
+
+Action* ActionGraph::CreateAction(ObjectRecord* owner, int typeCode, int x, int y, const void* init)
+{
+    if (typeCode == ActionType::Start) {
+        if (!m_actions.empty())
+            return m_actions.front().get();
+        m_actions.push_back(std::make_unique<StartAction>(owner, m_eventIndex, Point{x, y}, init));
+    } else {
+        m_actions.push_back(CreateActionObject(owner, typeCode, {x, y}, init));
+    }
+    Action* created = m_actions.back().get();
+    notify(Hint::ActionCreated);
+    return created;
+}
+
+void ActionGraph::RemoveAction(Action* action)
+{
+    if (!action)
+        return;
+    if (action->isStart()) {
+        if (MessagePort* messages = m_owner ? m_owner->ports().messages : nullptr)
+            messages->showStop(kNoStartRemoval);
+        return;
+    }
+    auto found = std::find_if(m_actions.begin(), m_actions.end(),
+                              [action](const std::unique_ptr<Action>& each) { return each.get() == action; });
+    if (found == m_actions.end())
+        return;
+    for (const auto& each : m_actions)
+        each->ForgetLinksTo(action);
+    if (m_wizardLast == action)
+        m_wizardLast = nullptr;
+    m_actions.erase(found);
+    markModified();
+    notify(Hint::ActionRemoved);
+}
+
+void ActionGraph::Restart()
+{
+    m_wizardLast = nullptr;
+    while (!m_actions.empty())
+        m_actions.pop_back();
+    m_actions.push_back(std::make_unique<StartAction>(m_owner, m_eventIndex, kStartPosition));
+}
+
+// ---- Queries --------------------------------------------------------------------------------
+
+Action* ActionGraph::FindById(int id) const
+{
+    if (id < 0)
+        return nullptr;
+    for (const auto& action : m_actions)
+        if (action->id() == id)
+            return action.get();
+    return nullptr;
+}
+
+Action* ActionGraph::HitTest(Point point) const
+{
+    for (auto it = m_actions.rbegin(); it != m_actions.rend(); ++it)
+        if ((*it)->HitTest(point))
+            return it->get();
+    return nullptr;
+}
+
+bool ActionGraph::EditAt(Point point)
+{
+    Action* action = HitTest(point);
+    if (!action) {
+        if (MessagePort* messages = m_owner ? m_owner->ports().messages : nullptr)
+            messages->beep();
+        return false;
+    }
+    if (!action->EditProperties())
+        return false;
+    markModified();
+    return true;
+}
+
+Size ActionGraph::GetExtent() const
+{
+    Size extent;
+    for (const auto& action : m_actions) {
+        const Rect box = action->GetRect(false);
+        extent.cx = std::max(extent.cx, box.right);
+        extent.cy = std::max(extent.cy, box.bottom);
+    }
+    return extent;
+}
+
+bool ActionGraph::HasActions(int mode) const
+{
+    if (mode == 0)
+        return m_actions.size() > 1;
+    return startAction()->next() != nullptr;
+}
+
+void ActionGraph::DrawAll(DrawingContext& dc)
+{
+    for (const auto& action : m_actions)
+        action->Draw(dc);
+}
+
+void ActionGraph::Renumber()
+{
+    int id = 0;
+    for (const auto& action : m_actions)
+        action->setId(id++);
+}
+
+// ---- Record -----------------------------------------------------------------------------
+
+void ActionGraph::Serialize(Archive& archive)
+{
+    if (archive.isLoading()) {
+        loadActions(archive);
+        return;
+    }
+    Renumber();
+    archive.writeInt(count());
+    for (const auto& action : m_actions) {
+        archive.writeWord(static_cast<std::uint16_t>(action->typeCode() & 0xFFFF));
+        action->Serialize(archive);
+    }
+}
+
+void ActionGraph::loadActions(Archive& archive)
+{
+    const std::int32_t stored = archive.readInt();
+    if (stored < 1)
+        throw ArchiveError(ArchiveError::Kind::EndOfFile, "an event graph without its start action");
+    // A count the rest of the file cannot hold fails here, before anything is made.
+    archive.requireRemaining(static_cast<std::uint64_t>(stored - 1), kMinimumActionBytes);
+
+    Restart();
+    archive.readWord();  // the start action's type code
+    startAction()->Serialize(archive);
+    m_actions.reserve(static_cast<std::size_t>(stored));
+    for (std::int32_t i = 1; i < stored; ++i) {
+        const int typeCode = archive.readWord();
+        Action* action = CreateAction(m_owner, typeCode, 0, 0, nullptr);
+        action->Serialize(archive);
+    }
+
+    // Ids are array positions, so a stored id finds its action by index. Nothing
+    // links to the start action.
+    Renumber();
+    const int total = count();
+    const auto byPosition = [this, total](int id) -> Action* { return id > 0 && id < total ? at(id) : nullptr; };
+    for (const auto& action : m_actions)
+        action->ResolveLoadedLinks(byPosition);
+}
+
+// ---- Applet text --------------------------------------------------------------------------
+
+std::string ActionGraph::GenerateParam()
+{
+    Action* first = startAction()->next();
+
+    for (const auto& action : m_actions) {
+        action->setVisited(0);
+        action->setId(-1);
+    }
+    m_counter = 0;
+    std::string numbering;
+    appendChain(numbering, first, true);
+    if (m_owner && m_owner->engine().HasError())
+        return {};
+
+    for (const auto& action : m_actions)
+        action->setVisited(0);
+    m_counter = -1;
+    std::string text;
+    appendChain(text, first, true);
+    if (!text.empty() && text.back() == '|')
+        text.pop_back();
+
+    const std::string eventName = m_owner ? m_owner->eventName(m_eventIndex) : std::string();
+    return "<PARAM NAME=" + eventName + " VALUE=\"" + text + "\">\r\n";
+}
+
+std::string ActionGraph::GenerateChain(Action* first, bool topLevel)
+{
+    std::string text;
+    appendChain(text, first, topLevel);
+    return text;
+}
+
+// The walk of GenerateChain with the inline chains of condition targets kept on a
+// stack of its own, so that deeply nested conditions cannot exhaust the call stack.
+void ActionGraph::appendChain(std::string& text, Action* first, bool topLevel)
+{
+    struct Walk {
+        Action* current;
+        bool topLevel;
+        bool jumped;
+    };
+    std::vector<Walk> walks{{first, topLevel, false}};
+
+    while (!walks.empty()) {
+        Walk& walk = walks.back();
+        Action* action = walk.current;
+        if (!action || action->visited()) {
+            if (!walk.topLevel && !walk.jumped)
+                text += '#';
+            walks.pop_back();
+            continue;
+        }
+        walk.jumped = false;
+        action->setVisited(1);
+        if (m_counter >= 0)
+            action->setId(m_counter++);
+        walk.current = action->next();
+
+        if (auto* condition = action->isCondition() ? dynamic_cast<ConditionAction*>(action) : nullptr) {
+            std::string record;
+            if (condition->GenerateRecord(record)) {
+                text += record;
+                walks.push_back({condition->conditionTarget(), false, false});
+            }
+            continue;
+        }
+
+        text += action->GenerateText();
+        Action* next = action->next();
+        if (next && next->visited()) {
+            text += '$';
+            text += EncodeReference(next->id(), m_owner, true);
+            walk.jumped = true;
+            if (m_counter >= 0)
+                ++m_counter;
+        }
+    }
+}
+
+}  // namespace tesk

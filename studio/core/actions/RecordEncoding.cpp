@@ -1,0 +1,101 @@
+#include "studio/core/actions/RecordEncoding.h"
+
+#include "studio/core/expr/ExpressionEngine.h"
+#include "studio/core/host/ObjectRecord.h"
+
+#include <cstdio>
+
+namespace tesk {
+
+namespace {
+
+constexpr int kCharacterBase = 35;
+
+char codeCharacter(int value)
+{
+    return static_cast<char>(static_cast<unsigned char>((value + kCharacterBase) & 0xFF));
+}
+
+bool isSeparator(char c)
+{
+    return c == '|' || c == '~';
+}
+
+// Collects an embedded expression from text[i] (just after its "{") up to the
+// first "}" not preceded by a backslash, escaping bare separators on the way.
+// i ends after the "}" (or at the end of the text).
+std::string collectEmbedded(const std::string& text, std::size_t& i)
+{
+    std::string collected;
+    char previous = '{';
+    while (i < text.size()) {
+        const char c = text[i++];
+        if (c == '}' && previous != '\\')
+            return collected;
+        if (isSeparator(c) && previous != '\\')
+            collected += '\\';
+        collected += c;
+        previous = c;
+    }
+    return collected;
+}
+
+}  // namespace
+
+std::string ActionHeader(const ObjectRecord* owner, int typeCode)
+{
+    if (!owner)
+        return {};
+    std::string header;
+    if (!owner->isMain()) {
+        header += '!';
+        header += codeCharacter(owner->pageIndex());
+    }
+    header += codeCharacter(typeCode);
+    return header;
+}
+
+std::string EncodeParameter(const std::string& text, ObjectRecord* owner, bool last)
+{
+    if (!owner)
+        return {};
+    std::string encoded;
+    encoded.reserve(text.size() + 2);
+    char previous = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i++];
+        if (c == '"') {
+            encoded += "''";
+            previous = '\'';
+        } else if (isSeparator(c)) {
+            if (previous != '\\')
+                encoded += '\\';
+            encoded += c;
+            previous = c;
+        } else if (c == '{' && previous != '\\') {
+            const std::string source = collectEmbedded(text, i);
+            std::string coded;
+            if (owner->engine().Convert(source, coded)) {
+                encoded += '{';
+                encoded += coded;
+                encoded += '}';
+            }
+            previous = 0;
+        } else {
+            encoded += c;
+            previous = c;
+        }
+    }
+    encoded += last ? '|' : '~';
+    return encoded;
+}
+
+std::string EncodeReference(int id, ObjectRecord* owner, bool last)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%i", id);
+    return EncodeParameter(digits, owner, last);
+}
+
+}  // namespace tesk

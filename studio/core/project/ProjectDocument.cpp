@@ -1,0 +1,347 @@
+#include "studio/core/project/ProjectDocument.h"
+
+#include "common/archive/Archive.h"
+#include "common/archive/AtomicFile.h"
+#include "studio/core/actions/ActionGraph.h"
+#include "studio/core/actions/StartAction.h"
+#include "studio/core/host/ObjectRecord.h"
+#include "studio/core/ports/HintWordsPort.h"
+#include "studio/core/ports/MessagePort.h"
+#include "studio/core/project/DocumentObserver.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace tesk {
+
+namespace {
+
+const char* const kUnexpectedFormat = "Unexpected file format.";
+const char* const kFailedToOpen = "Failed to open document.";
+const char* const kFailedToSave = "Failed to save document.";
+const char* const kRemoveRefused =
+    "One or more actions make reference to this Ovix.  You must \nremove such references before removing this Ovix.";
+const char* const kWizardQuestion =
+    "Running the Wizard may destroy actions that you have manually edited! Are you sure you wish to do this?";
+const char* const kPlayingHintWord = "Playing";
+
+// The space between boxes of a chain that the wizard builds.
+constexpr int kWizardSpacing = 20;
+
+}  // namespace
+
+ProjectDocument::ProjectDocument(const StudioPorts& ports)
+    : m_mainObject(std::make_unique<ObjectRecord>(ports)), m_ports(ports)
+{
+    m_mainObjectLoaded = m_mainObject->bind(this, kMainPluginFile, true);
+}
+
+ProjectDocument::~ProjectDocument()
+{
+    destroyObjects();
+}
+
+void ProjectDocument::destroyObjects()
+{
+    // An action of the main object may belong to an inserted object's plug-in, so
+    // every action goes before any plug-in object is destroyed or unloaded.
+    m_mainObject->destroyGraphs();
+    for (const auto& record : m_inserted)
+        record->destroyGraphs();
+    while (!m_inserted.empty())
+        m_inserted.erase(m_inserted.begin());
+    m_mainObject.reset();
+}
+
+bool ProjectDocument::newDocument()
+{
+    return mainObjectLoaded();
+}
+
+// ---- The project file ------------------------------------------------------------------
+
+bool ProjectDocument::open(const std::string& path)
+{
+    MessagePort* messages = m_ports.messages;
+    if (!mainObjectLoaded()) {
+        if (messages)
+            messages->showStop(kFailedToOpen);
+        return false;
+    }
+    try {
+        FileStream stream(path, FileStream::Mode::Read);
+        Archive archive(stream, Archive::Mode::Load);
+        serialize(archive);
+    } catch (const ArchiveError& error) {
+        if (messages)
+            messages->showStop(error.kind() == ArchiveError::Kind::EndOfFile ? kUnexpectedFormat : kFailedToOpen);
+        return false;
+    }
+    m_pathName = path;
+    m_modified = false;
+    return true;
+}
+
+bool ProjectDocument::save(const std::string& path)
+{
+    try {
+        MemoryStream stream;
+        Archive archive(stream, Archive::Mode::Store);
+        serialize(archive);
+        writeFileAtomically(path, stream.bytes());
+    } catch (const ArchiveError&) {
+        if (m_ports.messages)
+            m_ports.messages->showStop(kFailedToSave);
+        return false;
+    }
+    m_pathName = path;
+    m_modified = false;
+    return true;
+}
+
+void ProjectDocument::serialize(Archive& archive)
+{
+    if (archive.isStoring())
+        storeFile(archive);
+    else
+        loadFile(archive);
+}
+
+void ProjectDocument::storeFile(Archive& archive)
+{
+    archive.writeString(m_firstName);
+    archive.writeString(m_surname);
+    archive.writeString(m_company);
+    archive.writeString(m_description);
+    archive.writeString(kSchemaMarker);
+    archive.writeByte(m_currentSchema);
+    archive.writeString(m_htmlPagePath);
+    archive.writeInt(m_wizardEdited);
+    archive.writeInt(static_cast<std::int32_t>(m_inserted.size()));
+    int pageIndex = 0;
+    for (const auto& record : m_inserted) {
+        archive.writeString(record->name());
+        archive.writeString(record->pluginPath());
+        record->setPageIndex(++pageIndex);
+    }
+    m_mainObject->serialize(archive);
+}
+
+void ProjectDocument::loadFile(Archive& archive)
+{
+    m_firstName = archive.readString();
+    m_surname = archive.readString();
+    m_company = archive.readString();
+    m_description = archive.readString();
+    const std::string marker = archive.readString();
+    m_fileSchema = marker == kSchemaMarker ? archive.readByte() : 0;
+    m_htmlPagePath = archive.readString();
+    m_wizardEdited = archive.readInt();
+    loadInsertedObjects(archive);
+    m_mainObject->serialize(archive);
+    recountReferences();
+    updateAllViews(Hint::FileLoaded);
+}
+
+void ProjectDocument::loadInsertedObjects(Archive& archive)
+{
+    const std::int32_t count = archive.readInt();
+    if (count < 0)
+        throw ArchiveError(ArchiveError::Kind::EndOfFile, "negative object count");
+    // Each object holds at least two string lengths.
+    archive.requireRemaining(static_cast<std::uint64_t>(count), 2);
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const std::string name = archive.readString();
+        const std::string path = archive.readString();
+        ObjectRecord* record = insertObject(path);
+        if (!record)
+            throw ArchiveError(ArchiveError::Kind::Generic, "cannot bind the plug-in " + path);
+        record->setName(name);
+        record->setPageIndex(i);
+    }
+}
+
+// ---- Objects ----------------------------------------------------------------------------------
+
+ObjectRecord* ProjectDocument::insertObject(const std::string& path)
+{
+    auto record = std::make_unique<ObjectRecord>(m_ports);
+    if (!record->bind(this, path, false))
+        return nullptr;
+    record->setName(kDefaultInsertedName);
+    record->setPluginPath(path);
+    m_inserted.push_back(std::move(record));
+    renumberObjects();
+    return m_inserted.back().get();
+}
+
+void ProjectDocument::announceInsertedObject(ObjectRecord* record)
+{
+    setModified(true);
+    updateAllViews(Hint::ObjectAdded, record);
+}
+
+ObjectRecord* ProjectDocument::findObjectByName(const std::string& name) const
+{
+    if (m_mainObject->name() == name)
+        return m_mainObject.get();
+    for (const auto& record : m_inserted)
+        if (record->name() == name)
+            return record.get();
+    return nullptr;
+}
+
+ObjectRecord* ProjectDocument::findObjectByIndex(int pageIndex) const
+{
+    for (const auto& record : m_inserted)
+        if (record->pageIndex() == pageIndex)
+            return record.get();
+    return nullptr;
+}
+
+int ProjectDocument::removeObject(ObjectRecord* record)
+{
+    auto found = std::find_if(m_inserted.begin(), m_inserted.end(),
+                              [record](const std::unique_ptr<ObjectRecord>& each) { return each.get() == record; });
+    if (found == m_inserted.end())
+        return 0;
+    if (record->referenceCount() < 0)
+        return 0;
+    if (record->referenceCount() > 0) {
+        if (m_ports.messages)
+            m_ports.messages->showStop(kRemoveRefused);
+        return 0;
+    }
+    updateAllViews(Hint::ObjectRemoving, record);
+    m_inserted.erase(found);
+    renumberObjects();
+    setModified(true);
+    return 1;
+}
+
+void ProjectDocument::renumberObjects()
+{
+    int pageIndex = 0;
+    for (const auto& record : m_inserted)
+        record->setPageIndex(++pageIndex);
+}
+
+void ProjectDocument::recountReferences()
+{
+    std::unordered_map<const ObjectRecord*, int> counts;
+    counts[m_mainObject.get()] = 0;
+    for (const auto& record : m_inserted)
+        counts[record.get()] = 0;
+
+    auto countActionsOf = [&counts](const ObjectRecord& record) {
+        for (int event = 0; event < record.graphCount(); ++event) {
+            for (const auto& action : record.eventGraph(event)->actions()) {
+                auto found = action->isStart() ? counts.end() : counts.find(action->owner());
+                if (found != counts.end())
+                    ++found->second;
+            }
+        }
+    };
+    countActionsOf(*m_mainObject);
+    for (const auto& record : m_inserted)
+        countActionsOf(*record);
+
+    m_mainObject->setReferenceCount(counts[m_mainObject.get()]);
+    for (const auto& record : m_inserted)
+        record->setReferenceCount(counts[record.get()]);
+}
+
+// ---- Properties and wizard ---------------------------------------------------------------------
+
+void ProjectDocument::applyObjectProperties(const std::string& name, const std::string& firstName,
+                                            const std::string& surname, const std::string& company,
+                                            const std::string& description, int width, int height)
+{
+    m_mainObject->setName(name);
+    m_firstName = firstName;
+    m_surname = surname;
+    m_company = company;
+    m_description = description;
+    m_mainObject->setSize(width, height);
+    setModified(true);
+    updateAllViews(Hint::PropertiesChanged);
+}
+
+void ProjectDocument::runWizard()
+{
+    const bool asked = m_wizardEdited != 0;
+    if (asked && m_ports.messages &&
+        m_ports.messages->showMessage(kWizardQuestion, MessagePort::Icon::Question, MessagePort::Buttons::YesNo) !=
+            MessagePort::Answer::Yes)
+        return;
+    updateAllViews(Hint::WizardStarting);
+    const int finished = m_mainObject->runWizard();
+    if (m_ports.hints)
+        m_ports.hints->markDue(kPlayingHintWord);
+    updateAllViews(Hint::WizardFinished);
+    if (asked && finished)
+        m_wizardEdited = 0;
+}
+
+int ProjectDocument::appendWizardAction(int eventNumber, int typeCode, const void* init, int restart)
+{
+    setModified(true);
+    if (eventNumber == -1)
+        return 1;
+    ActionGraph* graph = m_mainObject->eventGraph(eventNumber);
+    if (!graph)
+        return 0;
+    if (restart) {
+        graph->Restart();
+        graph->setWizardInsertion(ActionGraph::kStartPosition);
+        graph->setWizardLast(graph->startAction());
+    }
+    Action* last = graph->wizardLast();
+    if (!last)
+        return 0;
+    Point insertion = graph->wizardInsertion();
+    insertion.y += last->size().cy + kWizardSpacing;
+    graph->setWizardInsertion(insertion);
+    if (typeCode != ActionType::None) {
+        Action* created = graph->CreateAction(m_mainObject.get(), typeCode, insertion.x, insertion.y, init);
+        last->Connect(created);
+        graph->setWizardLast(created);
+    }
+    return 1;
+}
+
+void ProjectDocument::setWizardEdited(int flag)
+{
+    m_wizardEdited = flag;
+    if (flag)
+        setModified(true);
+}
+
+void ProjectDocument::startPaletteDrag(ObjectRecord* owner, int typeCode)
+{
+    m_paletteDragging = 1;
+    m_paletteDragOwner = owner;
+    m_paletteDragType = typeCode;
+}
+
+// ---- Views ---------------------------------------------------------------------------------------
+
+void ProjectDocument::addObserver(DocumentObserver* observer)
+{
+    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void ProjectDocument::removeObserver(DocumentObserver* observer)
+{
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+void ProjectDocument::updateAllViews(int hint, ObjectRecord* record)
+{
+    const std::vector<DocumentObserver*> observers = m_observers;
+    for (DocumentObserver* observer : observers)
+        observer->documentChanged(hint, record);
+}
+
+}  // namespace tesk
