@@ -70,6 +70,94 @@ char tableLetter(int table)
 
 constexpr char kIndexBase = 35;
 
+// The code of the operator at position; two-character operators take both.
+ExpressionEngine::Error codeOperator(std::string_view text, std::size_t& position, std::string& coded)
+{
+    const char c = text[position];
+    const bool equalFollows = position + 1 < text.size() && text[position + 1] == '=';
+    const bool doubled = position + 1 < text.size() && text[position + 1] == c;
+    char code = 0;
+    switch (c) {
+    // The language has only && and ||: a single & or | is refused.
+    case '&': code = doubled ? '#' : 0; break;
+    case '|': code = doubled ? '$' : 0; break;
+    case '!': code = equalFollows ? '&' : '0'; break;
+    case '<': code = equalFollows ? ')' : '\''; break;
+    case '>': code = equalFollows ? '*' : '('; break;
+    case '=': code = '%'; break;  // "==" is two equality codes
+    case '+': code = '+'; break;
+    case '-': code = ','; break;
+    case '*': code = '-'; break;
+    case '/': code = '.'; break;
+    case '%': code = '/'; break;
+    case '^': code = '1'; break;
+    case '(': code = '2'; break;
+    case ')': code = '3'; break;
+    case ',': code = 'd'; break;
+    default: break;
+    }
+    if (code == 0)
+        return ExpressionEngine::Syntax;
+    const bool twoCharacters = c == '&' || c == '|' || ((c == '!' || c == '<' || c == '>') && equalFollows);
+    position += twoCharacters ? 2 : 1;
+    coded += code;
+    return ExpressionEngine::NoError;
+}
+
+// A string constant from the opening double quote at position: "\"" inside it is
+// a double quote, written as two apostrophes.
+ExpressionEngine::Error codeString(std::string_view text, std::size_t& position, std::string& coded)
+{
+    ++position;
+    coded += '_';
+    while (position < text.size()) {
+        const char c = text[position];
+        if (c == '\\' && position + 1 < text.size() && text[position + 1] == '"') {
+            coded += "''";
+            position += 2;
+        } else if (c == '"') {
+            ++position;
+            coded += '_';
+            return ExpressionEngine::NoError;
+        } else {
+            coded += c;
+            ++position;
+        }
+    }
+    return ExpressionEngine::MissingQuote;
+}
+
+// A word: up to an operator character, a space or a tab. Numbers are copied as
+// constants, function names become their code, variables their table letter and
+// index character.
+ExpressionEngine::Error codeWord(const ExpressionEngine& engine, std::string_view text, std::size_t& position,
+                                 std::string& coded)
+{
+    std::size_t end = position;
+    while (end < text.size() && !isOperatorCharacter(text[end]) && text[end] != ' ' && text[end] != '\t')
+        ++end;
+    const std::string word(text.substr(position, end - position));
+    position = end;
+
+    if (exprvalue::readsAsInteger(word) || exprvalue::readsAsFloat(word)) {
+        coded += '_';
+        coded += word;
+        coded += '_';
+        return ExpressionEngine::NoError;
+    }
+    if (const FunctionEntry* function = engine.FindFunction(word)) {
+        coded += function->code;
+        return ExpressionEngine::NoError;
+    }
+    int table = 0;
+    int index = 0;
+    if (engine.FindVariable(word, &table, &index) == nullptr)
+        return ExpressionEngine::Syntax;
+    coded += tableLetter(table);
+    coded += static_cast<char>(index + kIndexBase);
+    return ExpressionEngine::NoError;
+}
+
 }  // namespace
 
 ExpressionEngine::ExpressionEngine(MessagePort* messages) : m_messages(messages)
@@ -270,99 +358,26 @@ bool ExpressionEngine::Convert(const std::string& source, std::string& coded)
     coded.clear();
 
     const std::string_view text = untilNul(source);
-    std::size_t i = 0;
+    std::size_t position = 0;
     while (true) {
-        while (i < text.size() && isWhiteSpace(text[i]))
-            ++i;
-        if (i >= text.size())
+        while (position < text.size() && isWhiteSpace(text[position]))
+            ++position;
+        if (position >= text.size())
             break;
-        const char c = text[i];
-        const char following = i + 1 < text.size() ? text[i + 1] : '\0';
-
-        if (isOperatorCharacter(c)) {
-            char code = 0;
-            std::size_t length = 1;
-            switch (c) {
-            case '&': code = following == '&' ? '#' : 0; length = 2; break;
-            case '|': code = following == '|' ? '$' : 0; length = 2; break;
-            case '!': code = following == '=' ? '&' : '0'; length = following == '=' ? 2 : 1; break;
-            case '<': code = following == '=' ? ')' : '\''; length = following == '=' ? 2 : 1; break;
-            case '>': code = following == '=' ? '*' : '('; length = following == '=' ? 2 : 1; break;
-            case '=': code = '%'; break;
-            case '+': code = '+'; break;
-            case '-': code = ','; break;
-            case '*': code = '-'; break;
-            case '/': code = '.'; break;
-            case '%': code = '/'; break;
-            case '^': code = '1'; break;
-            case '(': code = '2'; break;
-            case ')': code = '3'; break;
-            case ',': code = 'd'; break;
-            default: break;
-            }
-            // The language has only && and ||: a single & or | is refused.
-            if (code == 0) {
-                Report(Syntax);
-                coded.clear();
-                return false;
-            }
-            coded += code;
-            i += length;
-            continue;
-        }
-
-        if (c == '"') {
-            ++i;
-            coded += '_';
-            bool closed = false;
-            while (i < text.size()) {
-                const char s = text[i];
-                if (s == '\\' && i + 1 < text.size() && text[i + 1] == '"') {
-                    coded += "''";
-                    i += 2;
-                } else if (s == '"') {
-                    ++i;
-                    closed = true;
-                    break;
-                } else {
-                    coded += s;
-                    ++i;
-                }
-            }
-            if (!closed) {
-                Report(MissingQuote);
-                coded.clear();
-                return false;
-            }
-            coded += '_';
-            continue;
-        }
-
-        std::size_t end = i;
-        while (end < text.size() && !isOperatorCharacter(text[end]) && text[end] != ' ' && text[end] != '\t')
-            ++end;
-        const std::string word(text.substr(i, end - i));
-        i = end;
-
-        if (exprvalue::readsAsInteger(word) || exprvalue::readsAsFloat(word)) {
-            coded += '_';
-            coded += word;
-            coded += '_';
-        } else if (const FunctionEntry* function = FindFunction(word)) {
-            coded += function->code;
-        } else {
-            int table = 0;
-            int index = 0;
-            if (FindVariable(word, &table, &index) == nullptr) {
-                Report(Syntax);
-                coded.clear();
-                return false;
-            }
-            coded += tableLetter(table);
-            coded += static_cast<char>(index + kIndexBase);
+        Error error = NoError;
+        if (isOperatorCharacter(text[position]))
+            error = codeOperator(text, position, coded);
+        else if (text[position] == '"')
+            error = codeString(text, position, coded);
+        else
+            error = codeWord(*this, text, position, coded);
+        if (error != NoError) {
+            Report(error);
+            coded.clear();
+            return false;
         }
     }
-    return m_error == NoError;
+    return true;
 }
 
 bool ExpressionEngine::Evaluate(const std::string& text, bool convertFirst, std::string& value)
