@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+
+namespace tesk {
+
+// The studio's icon (tesk.png of the studio folder), with a stock icon when the
+// file is missing.
+QIcon appIcon();
+
+}  // namespace tesk

@@ -1,0 +1,80 @@
+#include "studio/ui/shell/QtSettings.h"
+
+#include "studio/ui/shell/StudioSettings.h"
+
+#include "tesk/Version.h"
+
+namespace tesk {
+
+namespace {
+
+QString keyOf(const std::string& section, const std::string& name)
+{
+    return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(name);
+}
+
+}  // namespace
+
+QtSettings::QtSettings()
+    : m_settings(QString::fromLatin1(version::kCompanyName), QString::fromLatin1(version::kProductName))
+{
+}
+
+std::string QtSettings::readString(const std::string& section, const std::string& name,
+                                   const std::string& fallback) const
+{
+    const QVariant value = m_settings.value(keyOf(section, name));
+    if (!value.isValid())
+        return fallback;
+    return value.toString().toStdString();
+}
+
+int QtSettings::readInt(const std::string& section, const std::string& name, int fallback) const
+{
+    const QVariant value = m_settings.value(keyOf(section, name));
+    if (!value.isValid())
+        return fallback;
+    bool ok = false;
+    const int number = value.toString().trimmed().toInt(&ok);
+    // A value that is present but not a number reads as 0, as a profile integer does.
+    return ok ? number : 0;
+}
+
+void QtSettings::writeString(const std::string& section, const std::string& name, const std::string& value)
+{
+    m_settings.setValue(keyOf(section, name), QString::fromStdString(value));
+}
+
+void QtSettings::writeInt(const std::string& section, const std::string& name, int value)
+{
+    m_settings.setValue(keyOf(section, name), value);
+}
+
+bool QtSettings::contains(const std::string& section, const std::string& name) const
+{
+    return m_settings.contains(keyOf(section, name));
+}
+
+void QtSettings::remove(const std::string& section, const std::string& name)
+{
+    m_settings.remove(keyOf(section, name));
+}
+
+void QtSettings::sync()
+{
+    m_settings.sync();
+}
+
+QtSettings& appSettings()
+{
+    static QtSettings settings;
+    return settings;
+}
+
+StudioSettings& studioSettings()
+{
+    static StudioSettings settings(appSettings());
+    return settings;
+}
+
+}  // namespace tesk

@@ -1,0 +1,142 @@
+#include "studio/ui/shell/StudioApplication.h"
+
+#include "studio/ui/dialogs/SplashWindow.h"
+#include "studio/ui/dialogs/TipOfTheDayDialog.h"
+#include "studio/ui/shell/AppIcon.h"
+#include "studio/ui/shell/MainWindow.h"
+#include "studio/ui/shell/ProjectWindow.h"
+#include "studio/ui/shell/QtMessagePort.h"
+#include "studio/ui/shell/QtSettings.h"
+#include "studio/ui/shell/StudioFolder.h"
+#include "studio/ui/shell/StudioSettings.h"
+#include "studio/ui/shell/TipWindow.h"
+
+#include "tesk/Version.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace tesk {
+
+namespace {
+
+StudioApplication* g_instance = nullptr;
+
+}  // namespace
+
+StudioApplication::StudioApplication()
+{
+    g_instance = this;
+    QApplication::setOrganizationName(QString::fromLatin1(version::kCompanyName));
+    QApplication::setApplicationName(QString::fromLatin1(version::kProductName));
+    QApplication::setApplicationVersion(QString::fromLatin1(version::kProductVersion));
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &StudioApplication::writeBack);
+}
+
+StudioApplication::~StudioApplication()
+{
+    writeBack();
+    delete m_mainWindow;
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+StudioApplication* StudioApplication::instance()
+{
+    return g_instance;
+}
+
+MainWindow* StudioApplication::mainWindow() const
+{
+    return m_mainWindow;
+}
+
+TipWindow* StudioApplication::tipWindow() const
+{
+    return m_tipWindow;
+}
+
+StudioSettings& StudioApplication::settings()
+{
+    return studioSettings();
+}
+
+StudioApplication::CommandLine StudioApplication::parseCommandLine(const QStringList& arguments)
+{
+    CommandLine line;
+    for (const QString& argument : arguments) {
+        const QString lower = argument.toLower();
+        if (lower == QLatin1String("--no-splash") || lower == QLatin1String("-nosplash")) {
+            line.showSplash = false;
+        } else if (lower == QLatin1String("--no-tips")) {
+            line.offerTips = false;
+        } else if (lower == QLatin1String("/p") || lower == QLatin1String("/pt") || lower == QLatin1String("-embedding")
+                   || lower == QLatin1String("/embedding") || lower == QLatin1String("-automation")
+                   || lower == QLatin1String("/automation")) {
+            line.showSplash = false;
+        } else if (!argument.startsWith(QLatin1Char('-'))) {
+            line.files.append(argument);
+        }
+    }
+    return line;
+}
+
+bool StudioApplication::start(const CommandLine& commandLine)
+{
+    m_version = VersionTexts::current();
+    m_pluginFiles = {m_version.mainPluginFile()};
+    m_urls = {kMakerWebAddress, kMakerMailLink};
+    QApplication::setWindowIcon(appIcon());
+
+    StudioSettings& values = settings();
+    m_mainWindow = new MainWindow(values);
+    if (commandLine.showSplash)
+        SplashWindow::showSplash(SplashWindow::studioPicture(), m_mainWindow);
+
+    // An empty command line starts with a blank project, as New without the dialog.
+    bool carriedOut = true;
+    if (commandLine.files.isEmpty()) {
+        if (ProjectWindow* project = ProjectWindow::createNew(appMessages()))
+            m_mainWindow->addProject(project);
+    }
+    for (const QString& file : commandLine.files)
+        carriedOut = m_mainWindow->openProjectFile(file) && carriedOut;
+    if (!carriedOut) {
+        delete m_mainWindow;
+        return false;
+    }
+
+    m_mainWindow->setTools(values.tools());
+    m_mainWindow->showWithPlacement(values.windowPos());
+    m_tipWindow = new TipWindow(m_mainWindow);
+    if (commandLine.showSplash && commandLine.offerTips && TipOfTheDayDialog::shownAtStartUp(appSettings()))
+        QTimer::singleShot(0, this, &StudioApplication::offerTipOfTheDay);
+    return true;
+}
+
+void StudioApplication::offerTipOfTheDay()
+{
+    if (!m_mainWindow)
+        return;
+    TipOfTheDayDialog dialog(appSettings(), studioFile(QString::fromStdString(m_version.tipsFile())), m_mainWindow);
+    dialog.exec();
+}
+
+void StudioApplication::showHint(int hint, const QPoint& screenPos)
+{
+    StudioSettings& values = settings();
+    if (!m_tipWindow || !values.hintsShown() || values.hintState(hint) != HintDue)
+        return;
+    m_tipWindow->showHint(hint, screenPos, [](int shown) { studioSettings().setHintState(shown, HintShown); });
+}
+
+void StudioApplication::writeBack()
+{
+    if (m_written)
+        return;
+    m_written = true;
+    settings().writeBack();
+    appSettings().sync();
+}
+
+}  // namespace tesk

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "studio/ui/shell/VersionTexts.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tesk {
+
+class MainWindow;
+class StudioSettings;
+class TipWindow;
+
+// The studio's application object: starts the studio (settings, main window,
+// command line, Tools menu, tip window, tip of the day, splash), holds the
+// shared services of a run and writes the settings back at the end.
+class StudioApplication : public QObject {
+    Q_OBJECT
+
+public:
+    struct CommandLine {
+        QStringList files;       // projects to open
+        bool showSplash = true;  // not for print or automation runs
+        bool offerTips = true;
+    };
+
+    StudioApplication();
+    // Writes the Options and Hints settings back.
+    ~StudioApplication() override;
+
+    static StudioApplication* instance();
+    // Reads the arguments after the program name: project files, "--no-splash",
+    // and the print and automation switches that run without a splash.
+    static CommandLine parseCommandLine(const QStringList& arguments);
+
+    // Start-up, in order; false when the studio has to end (no main window, or
+    // the command line could not be carried out).
+    bool start(const CommandLine& commandLine);
+
+    const VersionTexts& versionTexts() const { return m_version; }
+    StudioSettings& settings();
+    MainWindow* mainWindow() const;
+    TipWindow* tipWindow() const;
+
+    // The process-wide lists: plug-in files offered by the Insert command and
+    // URLs offered by the Internet action, most recent first.
+    std::vector<std::string>& pluginFiles() { return m_pluginFiles; }
+    std::vector<std::string>& urls() { return m_urls; }
+
+    // Shows a due first-use hint at a screen point when hints are on; the hint
+    // word becomes "shown" once the pop-up appears.
+    void showHint(int hint, const QPoint& screenPos);
+
+private:
+    void offerTipOfTheDay();
+    void writeBack();
+
+    VersionTexts m_version;
+    std::vector<std::string> m_pluginFiles;
+    std::vector<std::string> m_urls;
+    QPointer<MainWindow> m_mainWindow;
+    QPointer<TipWindow> m_tipWindow;
+    bool m_written = false;
+};
+
+}  // namespace tesk
