@@ -15,6 +15,9 @@ std::string copyText(const char* text)
 
 PluginObjectBase::PluginObjectBase(void* host, const OvixHostServices* services) : m_host(host)
 {
+    // One buffer for the object's whole life, so that a text handed out earlier
+    // shows the latest text instead of freed memory (unless a text outgrows it).
+    m_scratch.reserve(kScratchCapacity);
     if (!services)
         return;
     m_actionHeader = services->actionHeader;
@@ -131,9 +134,9 @@ std::int32_t PluginObjectBase::studioVersion()
     return 1;
 }
 
-const char* PluginObjectBase::returnText(std::string text)
+const char* PluginObjectBase::returnText(const std::string& text)
 {
-    m_scratch = std::move(text);
+    m_scratch.assign(text);
     return m_scratch.c_str();
 }
 

@@ -2,6 +2,7 @@
 
 #include "plugin_sdk/OvixPlugin.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,10 +48,10 @@ public:
     virtual const char* resourceGet(std::int32_t index);                                 // slot 22: null
     virtual std::int32_t studioVersion();                                                // slot 23: 1
 
-    // The one text buffer of this object, shared with its actions: a text result
-    // stays valid only until the next text-returning call on the object or on any
-    // of its actions.
-    const char* returnText(std::string text);
+    // Copies text into the one text buffer of this object, shared with its
+    // actions, and returns it: a text result stays valid only until the next
+    // text-returning call on the object or on any of its actions.
+    const char* returnText(const std::string& text);
 
     // The host services, called with the host context first. Text results are
     // copied at once; a service the studio did not supply answers empty or 0.
@@ -71,6 +72,8 @@ public:
     void* hostContext() const { return m_host; }
 
 private:
+    static constexpr std::size_t kScratchCapacity = 4096;
+
     std::string m_scratch;
     OvixSize m_size{100, 100};
     void* m_host;

@@ -224,7 +224,7 @@ const char* AnimationObject::resourceGenerate(std::int32_t flag)
         line += flag ? m_resources[i] : FileTitle(m_resources[i]);
     }
     line += "\">\r\n";
-    return returnText(std::move(line));
+    return returnText(line);
 }
 
 std::int32_t AnimationObject::resourceTotal()

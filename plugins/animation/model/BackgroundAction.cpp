@@ -50,7 +50,7 @@ const char* BackgroundAction::info()
         if (fit)
             text += "Fit";
     }
-    return owner().returnText(std::move(text));
+    return owner().returnText(text);
 }
 
 void BackgroundAction::serialize(OvixArchive* handle)

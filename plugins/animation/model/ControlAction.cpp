@@ -43,7 +43,7 @@ const char* ControlAction::info()
     case kResume: text = "Command: Resume"; break;
     default: break;
     }
-    return owner().returnText(std::move(text));
+    return owner().returnText(text);
 }
 
 void ControlAction::serialize(OvixArchive* handle)

@@ -68,7 +68,7 @@ const char* FramesAction::info()
     text += "\r\n";
     for (const std::string& image : images)
         text += AbbreviatePath(image, kInfoPathLength) + "\r\n";
-    return owner().returnText(std::move(text));
+    return owner().returnText(text);
 }
 
 void FramesAction::serialize(OvixArchive* handle)

@@ -155,7 +155,7 @@ const char* PathAction::info()
     default:
         break;
     }
-    return owner().returnText(std::move(text));
+    return owner().returnText(text);
 }
 
 void PathAction::serialize(OvixArchive* archive)

@@ -1,0 +1,101 @@
+// What the records do to the model's state that the exports do not show.
+#include "plugins/animation/model/AnimationEditor.h"
+#include "plugins/animation/model/AnimationObject.h"
+#include "plugins/animation/model/BackgroundAction.h"
+#include "plugins/animation/model/PathAction.h"
+#include "tests/plugin/FakeArchive.h"
+#include "tests/plugin/FakeHost.h"
+#include "tests/support/Bytes.h"
+
+#include <gtest/gtest.h>
+
+namespace tesk::test {
+namespace {
+
+using animation::AnimationObject;
+using animation::PathAction;
+
+TEST(ModelTest, ObjectKeepsThePathFieldsOfTypesThatAreNotStored)
+{
+    FakeHost host;
+    AnimationObject object(host.context(), host.services());
+    const Bytes head = bytes("01 00 00 00  64 00 00 00  00 00 00 00  F4 01 00 00");
+    const Bytes tail = bytes("C0 C0 C0 00  00 00 00 00  00  02 00 00 00  00 00 00 00  96 96 96 00");
+    FakeArchive user(head + bytes("03 00 00 00  01 00 00 00  05 00 00 00  06 00 00 00") + tail);
+    object.serialize(user.handle());
+    FakeArchive predefined(head + bytes("02 00 00 00  04 00 00 00  01 00 00 00  00 00 00 00") + tail);
+    object.serialize(predefined.handle());
+    FakeArchive random(head + bytes("01 00 00 00  09 00 00 00") + tail);
+    object.serialize(random.handle());
+    ASSERT_FALSE(user.failed() || predefined.failed() || random.failed());
+
+    const animation::WizardSettings& s = object.settings();
+    EXPECT_EQ(s.pathType, 1);
+    EXPECT_EQ(s.randomSteps, 9);
+    EXPECT_EQ(s.vertical, 4);
+    EXPECT_EQ(s.horizontal, 1);
+    EXPECT_EQ(s.reverse, 0);
+    EXPECT_TRUE(s.pathX.empty());  // the point lists are emptied by every load
+    EXPECT_TRUE(s.pathY.empty());
+}
+
+TEST(ModelTest, PathOfTypeSingleLeavesThePointListsEmpty)
+{
+    FakeHost host;
+    AnimationObject object(host.context(), host.services());
+    PathAction path(object);
+    FakeArchive coordinates(bytes("00 00 00 00  F4 01 00 00  00 00 00 00  03 00 00 00  01 00 00 00"
+                                  "0A 00 00 00  14 00 00 00"));
+    path.serialize(coordinates.handle());
+    ASSERT_EQ(path.pointX.size(), 1u);
+    FakeArchive single(bytes("00 00 00 00  F4 01 00 00  00 00 00 00  04 00 00 00  01 'x' 01 'y'"));
+    path.serialize(single.handle());
+    EXPECT_EQ(path.pathType, 4);
+    EXPECT_TRUE(path.pointX.empty());
+    EXPECT_TRUE(path.pointY.empty());
+    EXPECT_EQ(path.xText, "x");
+}
+
+// The dialogs plug in through AnimationEditor; the model only forwards.
+class RecordingEditor : public animation::AnimationEditor {
+public:
+    std::int32_t editBackground(animation::BackgroundAction& action) override
+    {
+        action.fit = 1;
+        return 1;
+    }
+    std::int32_t editBorder(animation::BorderAction&) override { return 1; }
+    std::int32_t editFrames(animation::FramesAction&) override { return 1; }
+    std::int32_t editFrameControl(animation::FrameControlAction&) override { return 1; }
+    std::int32_t editPath(animation::PathAction&) override { return 1; }
+    std::int32_t editPathControl(animation::PathControlAction&) override { return 1; }
+    std::int32_t runWizard(AnimationObject& object) override
+    {
+        object.sizeSet(50, 60);
+        return 1;
+    }
+};
+
+TEST(ModelTest, EditAndWizardGoToTheEditorTheObjectWasMadeWith)
+{
+    RecordingEditor editor;
+    AnimationObject object(nullptr, nullptr, &editor);
+    animation::BackgroundAction background(object);
+    EXPECT_EQ(background.edit(), 1);
+    EXPECT_EQ(background.fit, 1);
+    EXPECT_EQ(object.wizard(), 1);
+    EXPECT_EQ(object.sizeGet().width, 50);
+}
+
+TEST(ModelTest, RelativeNamesResolveAgainstTheStudioFolder)
+{
+    AnimationObject object(nullptr, nullptr);
+    object.setStudioFolder("C:\\Tesk\\");
+    EXPECT_EQ(object.resolvePath("sound.au"), "C:\\Tesk\\sound.au");
+    EXPECT_EQ(object.resolvePath("C:sound.au"), "C:sound.au");
+    EXPECT_EQ(object.resolvePath("\\\\server\\x.gif"), "\\\\server\\x.gif");
+    EXPECT_EQ(object.resolvePath(""), "");
+}
+
+}  // namespace
+}  // namespace tesk::test
