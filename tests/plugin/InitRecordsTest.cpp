@@ -18,8 +18,7 @@ TEST_F(InitRecordsTest, BackgroundAndBorderTakeTheirFieldsFromTheRecord)
 {
     const std::int32_t fit = 1;
     const Colour colour = 0x00030201;
-    const std::string image = "bg.gif";
-    const BackgroundInit background{&fit, &colour, &image};
+    const BackgroundInit background{&fit, &colour, "bg.gif"};
     EXPECT_EQ(hex(store(create(20, &background))), hex(bytes("01 00 00 00  01 02 03 00  06 'bg.gif'")));
 
     const std::int32_t style = 1, edges = 15, width = 3;

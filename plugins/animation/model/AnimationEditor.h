@@ -21,6 +21,10 @@ class AnimationEditor {
 public:
     virtual ~AnimationEditor() = default;
 
+    // Called at the end of every object's construction (the dialogs' shared
+    // histories take their preset entries here).
+    virtual void objectCreated(AnimationObject&) {}
+
     virtual std::int32_t editBackground(BackgroundAction& action) = 0;
     virtual std::int32_t editBorder(BorderAction& action) = 0;
     virtual std::int32_t editFrames(FramesAction& action) = 0;

@@ -27,6 +27,8 @@ AnimationObject::AnimationObject(void* host, const OvixHostServices* services, A
     : PluginObjectBase(host, services), m_editor(editor), m_studioFolder(StudioFolder())
 {
     sizeSet(200, 200);
+    if (m_editor)
+        m_editor->objectCreated(*this);
 }
 
 OvixBitmap* AnimationObject::image()

@@ -16,7 +16,8 @@ BackgroundAction::BackgroundAction(AnimationObject& owner, const BackgroundInit*
         return;
     fit = initValue(init->fit, fit);
     colour = initValue(init->colour, colour);
-    image = initValue(init->image, image);
+    if (init->image)
+        image = init->image;
 }
 
 AnimationObject& BackgroundAction::object() const

@@ -15,7 +15,7 @@ namespace tesk::animation {
 struct BackgroundInit {
     const std::int32_t* fit;
     const Colour* colour;
-    const std::string* image;
+    const char* image;  // the image file's name, NUL-terminated
 };
 
 struct BorderInit {
