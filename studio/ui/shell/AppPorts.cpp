@@ -1,5 +1,6 @@
 #include "studio/ui/shell/AppPorts.h"
 
+#include "studio/ui/platform/QtFileChooser.h"
 #include "studio/ui/shell/QtMessagePort.h"
 #include "studio/ui/shell/QtSettings.h"
 #include "studio/ui/shell/StudioFolder.h"
@@ -9,12 +10,25 @@
 
 namespace tesk {
 
-StudioPorts& appPorts()
+namespace {
+
+StudioPorts defaultPorts()
 {
-    static StudioPorts ports;
+    StudioPorts ports;
     ports.messages = &appMessages();
     ports.settings = &appSettings();
     ports.hints = &studioSettings();
+    static QtFileChooser files;
+    ports.files = &files;
+    return ports;
+}
+
+}  // namespace
+
+StudioPorts& appPorts()
+{
+    static StudioPorts ports = defaultPorts();
+    // The studio folder follows setStudioDir().
     ports.studioFolder = QDir::toNativeSeparators(studioDir() + QLatin1Char('/')).toStdString();
     return ports;
 }

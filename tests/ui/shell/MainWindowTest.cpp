@@ -1,17 +1,204 @@
+// The main window: Tools and Help menus, placement, status bar.
+#include "studio/ui/shell/CommandIds.h"
 #include "studio/ui/shell/MainWindow.h"
+#include "studio/ui/shell/QtSettings.h"
+#include "studio/ui/shell/StudioSettings.h"
+#include "studio/ui/shell/WindowPlacement.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
 #include <QtTest>
+
+using namespace tesk;
+
+namespace {
+
+struct Item {
+    QString text;
+    bool separator;
+    int id;
+};
+
+// The items of a menu after its fixed entries.
+QList<Item> itemsAfter(QMenu* menu, int fixed)
+{
+    QList<Item> items;
+    const QList<QAction*> actions = menu->actions();
+    for (int i = fixed; i < actions.size(); ++i)
+        items.append({actions[i]->text(), actions[i]->isSeparator(), actions[i]->property("commandId").toInt()});
+    return items;
+}
+
+}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void showsWithProductTitle()
+    void init()
     {
-        tesk::MainWindow window;
-        window.show();
+        appSettings().store().clear();
+    }
+
+    void toolsMenuHoldsNamesSeparatorsAndIds()
+    {
+        appSettings().writeString("Tools", "Item1", "Notepad|notepad.exe");
+        appSettings().writeString("Tools", "Item2", "_");
+        appSettings().writeString("Tools", "Item3", "Calc|calc.exe");
+        MainWindow window(studioSettings());
+        window.setTools(studioSettings().tools());
+        QMenu* tools = window.topMenu(QStringLiteral("&Tools"));
+        QVERIFY(tools);
+        const int fixed = tools->actions().size();  // "&Options..."
+
+        window.prepareMenus();
+        window.prepareMenus();  // a menu shown again adds nothing
+        emit tools->aboutToShow();
+
+        const QList<Item> items = itemsAfter(tools, fixed);
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0].text, QStringLiteral("Notepad"));
+        QCOMPARE(items[0].id, 100);
+        QVERIFY(items[1].separator);
+        QCOMPARE(items[2].text, QStringLiteral("Calc"));
+        QCOMPARE(items[2].id, 102);
+    }
+
+    void aGapInTheToolsStopsTheList()
+    {
+        appSettings().writeString("Tools", "Item1", "Notepad|notepad.exe");
+        appSettings().writeString("Tools", "Item3", "Calc|calc.exe");
+        MainWindow window(studioSettings());
+        window.setTools(studioSettings().tools());
+        QMenu* tools = window.topMenu(QStringLiteral("&Tools"));
+        const int fixed = tools->actions().size();
+        window.prepareMenus();
+        const QList<Item> items = itemsAfter(tools, fixed);
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items[0].text, QStringLiteral("Notepad"));
+    }
+
+    void leadingAndDoubledSeparatorsFollowTheLastItem()
+    {
+        // The Tools menu ends with "&Options...", so a first "_" is a separator;
+        // a second one in a row is not added.
+        appSettings().writeString("Tools", "Item1", "_");
+        appSettings().writeString("Tools", "Item2", "_");
+        appSettings().writeString("Tools", "Item3", "Calc|calc.exe");
+        MainWindow window(studioSettings());
+        window.setTools(studioSettings().tools());
+        QMenu* tools = window.topMenu(QStringLiteral("&Tools"));
+        const int fixed = tools->actions().size();
+        window.prepareMenus();
+        const QList<Item> items = itemsAfter(tools, fixed);
+        QCOMPARE(items.size(), 2);
+        QVERIFY(items[0].separator);
+        QCOMPARE(items[1].id, 102);
+    }
+
+    void helpMenuGetsOneAboutItem()
+    {
+        MainWindow window(studioSettings());
+        QMenu* help = window.topMenu(QStringLiteral("&Help"));
+        QVERIFY(help);
+        for (int i = 0; i < 3; ++i)
+            emit help->aboutToShow();
+        int about = 0;
+        for (QAction* action : help->actions())
+            if (action->text() == QStringLiteral("&About VarekTesk..."))
+                ++about;
+        QCOMPARE(about, 1);
+        for (const char* text : {"&Help Topics", "&Tutorials", "&Samples", "Trou&ble Shooting", "Tip Of The &Day...",
+                                 "Varek on the &Web"}) {
+            bool found = false;
+            for (QAction* action : help->actions())
+                found = found || action->text() == QLatin1String(text);
+            QVERIFY2(found, text);
+        }
+    }
+
+    void commandsCarryTheirIds()
+    {
+        MainWindow window(studioSettings());
+        QCOMPARE(window.commandAction(command::kFileNew)->text(), QStringLiteral("&New..."));
+        QCOMPARE(window.commandAction(command::kFileNew)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(window.commandAction(command::kOptions)->text(), QStringLiteral("&Options..."));
+        QCOMPARE(window.commandAction(command::kTipOfTheDay)->text(), QStringLiteral("Tip Of The &Day..."));
+        QCOMPARE(window.commandAction(command::kBrowserPreview)->statusTip(),
+                 QStringLiteral("Preview the project in the default HTML Browser"));
+    }
+
+    void statusBarHasFourPanes()
+    {
+        MainWindow window(studioSettings());
+        QCOMPARE(window.statusBar()->findChildren<QLabel*>().size(), 4);
+    }
+
+    void maximizedWindowComesBackMaximized()
+    {
+        {
+            MainWindow window(studioSettings());
+            window.showWithPlacement(studioSettings().windowPos());
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.showMaximized();
+            QTRY_VERIFY(window.isMaximized());
+            window.close();
+        }
+        const auto stored = WindowPlacement::parse(studioSettings().windowPos());
+        QVERIFY(stored);
+        QCOMPARE(stored->flags, 2u);
+        QCOMPARE(stored->showState, 3u);
+
+        MainWindow again(studioSettings());
+        again.showWithPlacement(studioSettings().windowPos());
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QVERIFY(again.isMaximized());
+    }
+
+    void normalWindowComesBackWhereItWas()
+    {
+        {
+            MainWindow window(studioSettings());
+            window.show();
+            window.setGeometry(40, 50, 700, 500);
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.close();
+        }
+        const auto stored = WindowPlacement::parse(studioSettings().windowPos());
+        QVERIFY(stored);
+        QCOMPARE(stored->flags, 0u);
+        QCOMPARE(stored->showState, 1u);
+
+        MainWindow again(studioSettings());
+        again.showWithPlacement(studioSettings().windowPos());
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QVERIFY(!again.isMaximized());
+        QCOMPARE(again.geometry(), QRect(40, 50, 700, 500));
+    }
+
+    void badPlacementTextKeepsTheDefault()
+    {
+        studioSettings().setWindowPos("2,3,nonsense");
+        MainWindow window(studioSettings());
+        window.showWithPlacement(studioSettings().windowPos());
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.windowTitle().contains(QStringLiteral("VarekTesk")));
+        QVERIFY(!window.isMaximized());
+    }
+
+    void recentFilesKeepSixNewestFirst()
+    {
+        MainWindow window(studioSettings());
+        for (int i = 1; i <= 8; ++i)
+            window.addRecentFile(QStringLiteral("/projects/p%1.tsk").arg(i));
+        window.addRecentFile(QStringLiteral("/projects/p5.tsk"));
+        const QStringList expected{"/projects/p5.tsk", "/projects/p8.tsk", "/projects/p7.tsk",
+                                   "/projects/p6.tsk", "/projects/p4.tsk", "/projects/p3.tsk"};
+        QCOMPARE(window.recentFiles(), expected);
+        MainWindow next(studioSettings());
+        QCOMPARE(next.recentFiles(), expected);
+        QVERIFY(next.commandAction(command::kFileMru1)->text().endsWith(QStringLiteral("p5.tsk")));
     }
 };
 

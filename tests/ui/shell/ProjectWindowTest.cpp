@@ -1,0 +1,171 @@
+// A project window over a real document bound to the built Tesk.ovix: object
+// properties, saving and opening.
+#include "studio/core/host/ObjectRecord.h"
+#include "studio/core/project/DocumentObserver.h"
+#include "studio/core/project/ProjectDocument.h"
+#include "studio/ui/dialogs/ObjectPropertiesSheet.h"
+#include "studio/ui/shell/AppPorts.h"
+#include "studio/ui/shell/ProjectWindow.h"
+#include "studio/ui/shell/QtSettings.h"
+#include "studio/ui/shell/StudioFolder.h"
+#include "tests/support/ScriptedMessagePort.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tesk;
+
+namespace {
+
+struct HintLog : DocumentObserver {
+    std::vector<int> hints;
+    void documentChanged(int hint, ObjectRecord*) override { hints.push_back(hint); }
+};
+
+// Runs work on the next modal dialog once it is open.
+void onNextDialog(std::function<void(ObjectPropertiesSheet&)> work)
+{
+    QTimer::singleShot(0, [work] {
+        auto* sheet = qobject_cast<ObjectPropertiesSheet*>(QApplication::activeModalWidget());
+        QVERIFY(sheet);
+        work(*sheet);
+    });
+}
+
+}  // namespace
+
+class ProjectWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setStudioDir(qEnvironmentVariable("TESK_STUDIO_DIR"));
+        if (!QFile::exists(studioFile(QStringLiteral("Tesk.ovix"))))
+            QSKIP("Tesk.ovix is not built");
+        appPorts().messages = &m_messages;
+    }
+
+    void init()
+    {
+        appSettings().store().clear();
+        m_messages.shown.clear();
+        m_messages.script.clear();
+    }
+
+    void duplicateNameIsRefusedAndOwnNameAccepted()
+    {
+        std::unique_ptr<ProjectWindow> window(ProjectWindow::createNew(m_messages));
+        QVERIFY(window);
+        ProjectDocument& document = window->document();
+        ObjectRecord* inserted = document.insertObject(studioFile(QStringLiteral("Tesk.ovix")).toStdString());
+        QVERIFY(inserted);
+        inserted->setName("Banner");
+        document.setModified(false);
+        const std::string ownName = document.mainObject().name();
+        HintLog log;
+        document.addObserver(&log);
+
+        onNextDialog([](ObjectPropertiesSheet& sheet) {
+            sheet.generalPage()->nameField()->setText(QStringLiteral("Banner"));
+            sheet.accept();  // refused: the sheet stays open
+            QVERIFY(sheet.isVisible());
+            sheet.reject();
+        });
+        QVERIFY(!window->editObjectProperties());
+        QCOMPARE(m_messages.texts(), std::vector<std::string>{"Another referenced Ovix already has the name 'Banner'."});
+        QCOMPARE(m_messages.shown[0].icon, MessagePort::Icon::Stop);
+        QCOMPARE(document.mainObject().name(), ownName);
+        QVERIFY(!document.isModified());
+
+        onNextDialog([](ObjectPropertiesSheet& sheet) {
+            sheet.summaryPage()->firstNameField()->setText(QStringLiteral("Ada"));
+            sheet.sizePage()->widthField()->setText(QStringLiteral("320"));
+            sheet.sizePage()->heightField()->setText(QStringLiteral("240"));
+            sheet.setCurrentPage(2);
+            sheet.accept();
+        });
+        QVERIFY(window->editObjectProperties());
+        QCOMPARE(m_messages.shown.size(), size_t(1));
+        QCOMPARE(document.mainObject().name(), ownName);
+        QCOMPARE(document.firstName(), std::string("Ada"));
+        QCOMPARE(document.mainObject().size().cx, 320);
+        QCOMPARE(document.mainObject().size().cy, 240);
+        QVERIFY(document.isModified());
+        QCOMPARE(log.hints, std::vector<int>{12});
+        document.removeObserver(&log);
+    }
+
+    void sizeOutOfRangeKeepsThePage()
+    {
+        std::unique_ptr<ProjectWindow> window(ProjectWindow::createNew(m_messages));
+        QVERIFY(window);
+        onNextDialog([](ObjectPropertiesSheet& sheet) {
+            QVERIFY(sheet.setCurrentPage(2));
+            sheet.sizePage()->widthField()->setText(QStringLiteral("5001"));
+            QVERIFY(!sheet.setCurrentPage(0));
+            sheet.accept();
+            QVERIFY(sheet.isVisible());
+            sheet.reject();
+        });
+        QVERIFY(!window->editObjectProperties());
+        QCOMPARE(m_messages.texts(), (std::vector<std::string>{"Please enter an integer between 0 and 5000.",
+                                                               "Please enter an integer between 0 and 5000."}));
+        QVERIFY(!window->document().isModified());
+    }
+
+    void savedProjectOpensAgain()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("first.tsk"));
+        {
+            std::unique_ptr<ProjectWindow> window(ProjectWindow::createNew(m_messages));
+            QVERIFY(window);
+            window->document().setDescription("A rollover button");
+            window->document().setModified(true);
+            QVERIFY(window->document().save(path.toStdString()));
+        }
+        std::unique_ptr<ProjectWindow> opened(ProjectWindow::openFile(path, m_messages));
+        QVERIFY(opened);
+        QCOMPARE(opened->title(), QStringLiteral("first.tsk"));
+        QCOMPARE(opened->document().description(), std::string("A rollover button"));
+        QVERIFY(!opened->isModified());
+    }
+
+    void unreadableFileOpensNothing()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("short.tsk"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x03" "abc");
+        file.close();
+        QVERIFY(!ProjectWindow::openFile(path, m_messages));
+        QCOMPARE(m_messages.texts(), std::vector<std::string>{"Unexpected file format."});
+    }
+
+    void closingAModifiedProjectAsks()
+    {
+        std::unique_ptr<ProjectWindow> window(ProjectWindow::createNew(m_messages));
+        QVERIFY(window);
+        window->document().setModified(true);
+        m_messages.answerNext(MessagePort::Answer::Cancel);
+        QVERIFY(!window->queryClose());
+        QCOMPARE(m_messages.shown.size(), size_t(1));
+        QCOMPARE(m_messages.shown[0].buttons, MessagePort::Buttons::YesNoCancel);
+        m_messages.answerNext(MessagePort::Answer::No);
+        QVERIFY(window->queryClose());
+    }
+
+private:
+    test::ScriptedMessagePort m_messages;
+};
+
+QTEST_MAIN(ProjectWindowTest)
+#include "ProjectWindowTest.moc"
