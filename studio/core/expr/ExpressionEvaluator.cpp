@@ -239,8 +239,6 @@ std::string ExpressionEngine::Evaluator::function(char code)
     }
     next();
 
-    std::string arguments[3];
-    int argumentCount = 0;
     int wanted = 0;
     switch (definition.arguments) {
     case exprfn::Arguments::None: wanted = 0; break;
@@ -249,51 +247,57 @@ std::string ExpressionEngine::Evaluator::function(char code)
     case exprfn::Arguments::Two: wanted = 2; break;
     case exprfn::Arguments::Three: wanted = 3; break;
     }
-    for (; argumentCount < wanted; ++argumentCount) {
-        if (argumentCount > 0) {
+    std::string arguments[3];
+    for (int i = 0; i < wanted; ++i) {
+        if (i > 0) {
             if (m_token != kComma) {
                 m_engine.Report(Comma);
                 return std::string();
             }
             next();
         }
-        arguments[argumentCount] = expression();
+        arguments[i] = expression();
     }
 
-    std::string result;
-    if (exprfn::isMathFunction(code)) {
-        result = exprfn::math(code, arguments[0]);
-    } else {
-        switch (code) {
-        case '<': {
-            const Type type = exprvalue::typeOf(arguments[0]);
-            if (type == Type::Integer) {
-                const std::int32_t value = exprvalue::toInteger(arguments[0]);
-                result = exprvalue::formatInteger(value < 0 ? exprvalue::wrappingNegate(value) : value);
-            } else if (type == Type::Float) {
-                result = exprvalue::formatFloat(std::fabs(exprvalue::toFloat(arguments[0])));
-            } else {
-                result = illegalType();
-            }
-            break;
-        }
-        case '=': result = exprfn::random(); break;
-        case 'R': result = exprfn::character(arguments[0]); break;
-        case 'S': result = exprfn::token(arguments[0], arguments[1], arguments[2]); break;
-        case 'T': result = exprfn::left(arguments[0], arguments[1]); break;
-        case 'U': result = exprfn::right(arguments[0], arguments[1]); break;
-        case 'V': result = exprfn::mid(arguments[0], arguments[1], arguments[2]); break;
-        case 'W': result = exprfn::length(arguments[0]); break;
-        default: result = exprfn::timeText(code, argumentCount > 0, arguments[0], localNow()); break;
-        }
-    }
-
+    std::string result = call(code, arguments, wanted);
     if (m_token != kClose) {
         m_engine.Report(RightBracket);
         return std::string();
     }
     next();
     return result;
+}
+
+std::string ExpressionEngine::Evaluator::call(char code, const std::string* arguments, int count)
+{
+    if (exprfn::isMathFunction(code))
+        return exprfn::math(code, arguments[0]);
+    switch (code) {
+    case '<': return absolute(arguments[0]);
+    case '=': return exprfn::random();
+    case 'R': return exprfn::character(arguments[0]);
+    case 'S': return exprfn::token(arguments[0], arguments[1], arguments[2]);
+    case 'T': return exprfn::left(arguments[0], arguments[1]);
+    case 'U': return exprfn::right(arguments[0], arguments[1]);
+    case 'V': return exprfn::mid(arguments[0], arguments[1], arguments[2]);
+    case 'W': return exprfn::length(arguments[0]);
+    default: return exprfn::timeText(code, count > 0, arguments[0], localNow());
+    }
+}
+
+std::string ExpressionEngine::Evaluator::absolute(const std::string& argument)
+{
+    switch (exprvalue::typeOf(argument)) {
+    case Type::Integer: {
+        const std::int32_t value = exprvalue::toInteger(argument);
+        return exprvalue::formatInteger(value < 0 ? exprvalue::wrappingNegate(value) : value);
+    }
+    case Type::Float:
+        return exprvalue::formatFloat(std::fabs(exprvalue::toFloat(argument)));
+    case Type::String:
+        break;
+    }
+    return illegalType();
 }
 
 std::string ExpressionEngine::Evaluator::applyBinary(char op, std::string left, const std::string& right)

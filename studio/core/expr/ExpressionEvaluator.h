@@ -31,6 +31,9 @@ private:
     std::string constant();
     std::string variable(int table);
     std::string function(char code);
+    // The function's result from its argument texts (count of them given).
+    std::string call(char code, const std::string* arguments, int count);
+    std::string absolute(const std::string& argument);
 
     std::string applyBinary(char op, std::string left, const std::string& right);
     std::string applyUnary(char op, const std::string& operand);
