@@ -17,12 +17,6 @@
 
 namespace tesk::animation {
 
-namespace {
-
-enum WizardPathType : std::int32_t { kNoPath = 0, kRandomPath = 1, kPredefinedPath = 2, kUserPath = 3 };
-
-}  // namespace
-
 AnimationObject::AnimationObject(void* host, const OvixHostServices* services, AnimationEditor* editor)
     : PluginObjectBase(host, services), m_editor(editor), m_studioFolder(StudioFolder())
 {

@@ -12,6 +12,9 @@ namespace tesk::animation {
 
 class AnimationEditor;
 
+// The wizard's path types; 1 to 3 are also PathAction's types of the same kind.
+enum WizardPathType : std::int32_t { kNoPath = 0, kRandomPath = 1, kPredefinedPath = 2, kUserPath = 3 };
+
 // The wizard's settings, stored with the object. Only the wizard changes them.
 struct WizardSettings {
     std::int32_t backgroundFit = 0;
@@ -23,7 +26,7 @@ struct WizardSettings {
     std::vector<std::string> frameImages;
     std::vector<std::string> frameAudio;  // "" = no audio
     std::vector<std::string> frameUrls;   // "" = no URL
-    std::int32_t pathType = 0;            // 0 none, 1 random, 2 predefined, 3 user defined
+    std::int32_t pathType = kNoPath;  // WizardPathType
     std::int32_t stepDuration = 500;
     std::int32_t randomSteps = 5;
     std::int32_t vertical = 3;

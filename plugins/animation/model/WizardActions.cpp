@@ -61,18 +61,18 @@ void appendFrames(PageEnterChain& chain, const WizardSettings& s)
 
 void appendPath(PageEnterChain& chain, const WizardSettings& s)
 {
-    if (s.pathType == 0)
+    if (s.pathType == kNoPath)
         return;
     const std::int32_t loops = 0;
     const std::int32_t fromLastPosition = 0;
     PathInit init{&loops, &s.stepDuration, &fromLastPosition, &s.pathType, {nullptr, nullptr, nullptr}};
-    if (s.pathType == 1) {
+    if (s.pathType == kRandomPath) {
         init.typeFields[0] = &s.randomSteps;
-    } else if (s.pathType == 2) {
+    } else if (s.pathType == kPredefinedPath) {
         init.typeFields[0] = &s.vertical;
         init.typeFields[1] = &s.horizontal;
         init.typeFields[2] = &s.reverse;
-    } else if (s.pathType == 3) {
+    } else if (s.pathType == kUserPath) {
         init.typeFields[0] = &s.pathX;
         init.typeFields[1] = &s.pathY;
     }
