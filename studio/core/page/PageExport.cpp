@@ -30,7 +30,11 @@ PageExport::PageExport(ProjectDocument& document, ExportPorts ports)
 
 std::string PageExport::studioFolder() const
 {
-    std::string folder = m_ports.studioFolder.empty() ? StudioFolder() : m_ports.studioFolder;
+    std::string folder = m_ports.studioFolder;
+    if (folder.empty())
+        folder = m_document.ports().studioFolder;
+    if (folder.empty())
+        folder = StudioFolder();
     if (folder.empty() || !isPathSeparator(folder.back()))
         folder.push_back('/');
     return folder;

@@ -16,6 +16,8 @@ class SettingsPort;
 // The desktop as exporting a page needs it. Missing choosers cancel; a missing
 // clipboard or browser fails like one that cannot be opened or started.
 struct ExportPorts {
+    ExportPorts(MessagePort& messagePort, SettingsPort& settingsPort) : messages(messagePort), settings(settingsPort) {}
+
     MessagePort& messages;
     SettingsPort& settings;
     ClipboardPort* clipboard = nullptr;
@@ -23,7 +25,7 @@ struct ExportPorts {
     FileChooserPort* files = nullptr;
     HintWordsPort* hints = nullptr;  // without it the "Editing" word is kept in the settings
     std::function<void()> showResources;  // opens the Publish dialog
-    std::string studioFolder;             // ending with a separator; empty: the executable's folder
+    std::string studioFolder;             // empty: the document's, else the executable's folder
 };
 
 // Takes a project's page out of the studio: into a file, onto the clipboard, or
