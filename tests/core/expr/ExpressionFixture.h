@@ -28,13 +28,6 @@ protected:
         return coded;
     }
 
-    std::string evaluated(const std::string& source)
-    {
-        std::string value;
-        engine.Evaluate(source, true, value);
-        return value;
-    }
-
     ScriptedMessagePort messages;
     ExpressionEngine engine;
 };
