@@ -84,6 +84,14 @@ bool menuHasItem(const QMenu* menu, const QString& text)
     return false;
 }
 
+bool menuHasCommand(const QMenu* menu, int commandId)
+{
+    for (const QAction* action : menu->actions())
+        if (action->property(kCommandIdProperty).toInt() == commandId)
+            return true;
+    return false;
+}
+
 bool lastItemHasText(const QMenu* menu)
 {
     const QList<QAction*> actions = menu->actions();
@@ -350,15 +358,16 @@ void MainWindow::prepareMenus()
     if (QMenu* tools = topMenu(QStringLiteral("&Tools"))) {
         for (size_t k = 0; k < m_tools.size(); ++k) {
             const ToolEntry& entry = m_tools[k];
+            const int id = command::kFirstTool + static_cast<int>(k);
             if (entry.isSeparator()) {
-                if (lastItemHasText(tools))
-                    tools->addSeparator();
+                // Each separator entry is added once, and never after another separator.
+                if (lastItemHasText(tools) && !menuHasCommand(tools, id))
+                    tools->addSeparator()->setProperty(kCommandIdProperty, id);
                 continue;
             }
             const QString name = QString::fromLocal8Bit(entry.name.c_str());
             if (menuHasItem(tools, name))
                 continue;
-            const int id = command::kFirstTool + static_cast<int>(k);
             QAction* item = tools->addAction(name);
             item->setProperty(kCommandIdProperty, id);
             item->setStatusTip(QString::fromLocal8Bit(entry.command.c_str()));

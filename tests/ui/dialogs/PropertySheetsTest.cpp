@@ -136,6 +136,7 @@ private slots:
     void newDialogOffersTheWizardFirst()
     {
         NewDialog dialog;
+        dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("New"));
         QVERIFY(dialog.createWithWizard());
         QTest::mouseClick(dialog.blankChoice(), Qt::LeftButton);
