@@ -126,10 +126,12 @@ std::string ProjectCheck::describe(const std::string& eventName, int position, A
     std::string label = owner ? owner->actionName(action.typeCode()) : "Ovix not loaded";
     if (owner && !owner->isMain())
         label += " of " + owner->name();
-    const std::string description = owner ? oneLine(action.Describe()) : std::string();
-    const std::string repeated = owner ? owner->actionName(action.typeCode()) + " " : std::string();
-    std::string shown = description.compare(0, repeated.size(), repeated) == 0 ? description.substr(repeated.size())
-                                                                                : description;
+    // A Condition describes itself as its name, a line break and its expression.
+    std::string description = owner ? action.Describe() : std::string();
+    const std::string heading = owner ? owner->actionName(action.typeCode()) + "\r\n" : std::string();
+    if (!heading.empty() && description.compare(0, heading.size(), heading) == 0)
+        description.erase(0, heading.size());
+    const std::string shown = oneLine(description);
     if (!shown.empty())
         label += ": " + shown;
     return eventName + ", action " + std::to_string(position) + " (" + label + "): ";

@@ -1,0 +1,272 @@
+// The command line run as a process on projects saved by the studio's own
+// ProjectDocument: exit status, standard output and the texts on standard error.
+#include "studio/core/actions/ActionTypes.h"
+#include "studio/core/actions/builtin/AssignAction.h"
+#include "studio/core/actions/builtin/AudioAction.h"
+#include "studio/core/actions/builtin/OutputAction.h"
+#include "studio/core/actions/builtin/PauseAction.h"
+#include "studio/core/actions/builtin/TimerAction.h"
+#include "tests/core/builtin/ProjectFixture.h"
+#include "tests/core/builtin/TempFolder.h"
+
+#include <sys/wait.h>
+
+namespace tesk::test {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string shellQuoted(const std::string& text)
+{
+    std::string result = "'";
+    for (char c : text)
+        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+const char* const kSuccess = "The Publish operation was successful.  All files were copied.\n";
+const char* const kIncomplete =
+    "The Publish operation did not copy all files.  The published project may not work correctly.\n";
+
+class CommandLineProcessTest : public ProjectFixture {
+public:
+    CommandLineProcessTest()
+    {
+        // Settings of a studio that writes short pages.
+        settingsText = "Options/PromotionButton=0;Options/NonJavaMessage=";
+    }
+
+    Outcome run(const std::vector<std::string>& args)
+    {
+        std::string command = "TESK_CLI_SETTINGS=" + shellQuoted(settingsText) + " " + shellQuoted(TESK_CLI_DRIVER);
+        for (const std::string& arg : args)
+            command += " " + shellQuoted(arg);
+        command += " >" + shellQuoted(work.file("stdout")) + " 2>" + shellQuoted(work.file("stderr")) + " </dev/null";
+        Outcome result;
+        const int status = std::system(command.c_str());
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = readFile(work.file("stdout"));
+        result.err = readFile(work.file("stderr"));
+        return result;
+    }
+
+    std::string save(const std::string& name = "project.tsk")
+    {
+        const std::string path = work.file(name);
+        EXPECT_TRUE(document->save(path));
+        return path;
+    }
+
+    // start -> Pause 1 s -> Output "Hi" to the status line
+    void workedExample()
+    {
+        auto& pause = add<PauseAction>(ActionType::Pause);
+        pause.setDuration(10);
+        auto& output = add<OutputAction>(ActionType::Output);
+        output.setText("Hi");
+        chain({&start(), &pause, &output});
+    }
+
+    // The runtime files of the test studio folder, as publishing lists them.
+    static void provideRuntimeFiles()
+    {
+        for (const char* name : {"Ovix.class", "OvixMessage.class", "tesk.gif", "Tesk.class"}) {
+            const std::string path = std::string(TESK_TEST_STUDIO) + name;
+            if (!fileExists(path))
+                std::ofstream(path) << name;
+        }
+    }
+
+    TempFolder work;
+    std::string settingsText;
+};
+
+const std::string kComment = "<!-- This applet was created by VarekTesk Version ";
+
+TEST_F(CommandLineProcessTest, WritePageToStandardOutput)
+{
+    workedExample();
+    const Outcome result = run({"--write-page", save()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out.rfind("<HTML>\r\n<BODY>\r\n" + kComment, 0), 0u) << result.out;
+    EXPECT_NE(result.out.find("-->\r\n<APPLET CODE=Tesk.class WIDTH=200 HEIGHT=120>\r\n"
+                              "<PARAM NAME=name VALUE=\"Anim\">\r\n<PARAM NAME=Images VALUE=\"\">\r\n"
+                              "<PARAM NAME=PageEnter VALUE=\")1000|,0~Hi\">\r\n</APPLET>\r\n</BODY>\r\n</HTML>\r\n"),
+              std::string::npos)
+        << result.out;
+}
+
+TEST_F(CommandLineProcessTest, WritePageModesToAFile)
+{
+    auto& timer = add<TimerAction>(ActionType::Timer);
+    timer.setTimerId(3);
+    timer.setDuration(655);
+    chain({&start(), &timer});
+    settingsText = "Options/CodeBase=classes/;Options/PromotionButton=1";
+    const std::string project = save();
+
+    const std::string applet = work.file("applet.html");
+    EXPECT_EQ(run({"--write-page", project, "--mode", "applet", "-o", applet}).status, 0);
+    const std::string text = readFile(applet);
+    EXPECT_EQ(text.rfind(kComment, 0), 0u);
+    EXPECT_NE(text.find("<APPLET CODE=Tesk.class CODEBASE=\"classes/\" WIDTH=200 HEIGHT=120>\r\n"), std::string::npos);
+    EXPECT_NE(text.find("<PARAM NAME=PageEnter VALUE=\"'3~65500\">\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("<HTML>"), std::string::npos);
+    EXPECT_EQ(text.find("<BODY>"), std::string::npos);
+    EXPECT_NE(text.find("</APPLET>\r\n<P>This page created with the help of"), std::string::npos);
+
+    const Outcome preview = run({"--write-page", project, "--mode", "preview"});
+    EXPECT_EQ(preview.status, 0);
+    EXPECT_NE(preview.out.find("<TITLE>VarekTesk Preview</TITLE>\r\n"), std::string::npos);
+    EXPECT_NE(preview.out.find("<PARAM NAME=Preview VALUE=1>\r\n"), std::string::npos);
+    EXPECT_EQ(preview.out.find("CODEBASE"), std::string::npos);
+    EXPECT_EQ(preview.out.find("<P>This page"), std::string::npos);
+    EXPECT_EQ(preview.out.find("Ovixs"), std::string::npos);
+}
+
+TEST_F(CommandLineProcessTest, AFailingExpressionWritesNoPage)
+{
+    addUserVariable("gone");
+    auto& assign = add<AssignAction>(ActionType::Assign);
+    assign.setVariable("gone");
+    assign.setExpression("1");
+    chain({&start(), &assign});
+    main().engine().RemoveVariable("gone");
+    const std::string project = save();
+    const std::string out = work.file("page.html");
+
+    const Outcome result = run({"--write-page", project, "-o", out});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("Syntax error.\n"), std::string::npos) << result.err;
+    EXPECT_FALSE(fileExists(out));
+}
+
+TEST_F(CommandLineProcessTest, CheckReportsEveryProblemWithItsEventAndAction)
+{
+    addUserVariable("x");
+    auto& condition = add<ConditionAction>(ActionType::Condition);
+    condition.setExpression("y = 1");
+    auto& output = add<OutputAction>(ActionType::Output, nullptr, 3);
+    output.setText("{x + nope}");
+    auto& sound = add<AudioAction>(ActionType::Audio, nullptr, 3);
+    sound.setFile(work.file("missing.au"));
+    auto& noise = add<AudioAction>(ActionType::Audio, nullptr, 3);
+    noise.setFile(work.write("noise.au", "not a Sun audio file"));
+    InitRecord picture;
+    picture.text(work.file("gone.gif")).text("").text("");
+    add(kPicture, &picture, 13);
+    const std::string project = save();
+
+    const Outcome result = run({"--check", project});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              "PageEnter, action 1 (Condition: y = 1): Syntax error.\n"
+              "MouseDown, action 1 (Output: Output \"{x + nope}\" to the status line): Syntax error.\n"
+              "MouseDown, action 2 (Audio: " + sound.Describe() + "): File  '" + work.file("missing.au")
+                  + "' is missing!\n"
+                  "MouseDown, action 3 (Audio: " + noise.Describe() + "): This audio is not in the correct format.  "
+                  "It should be Sun '.au' format, 8000 Hz, mono, \xC2\xB5-law.\n"
+                  "Anim: File  '" + work.file("gone.gif") + "' is missing!\n");
+}
+
+TEST_F(CommandLineProcessTest, CheckOfASoundProjectIsQuiet)
+{
+    workedExample();
+    addUserVariable("x");
+    auto& condition = add<ConditionAction>(ActionType::Condition, nullptr, 3);
+    condition.setExpression("x = 1");
+    chain({&start(3), &condition});
+    const Outcome result = run({"--check", save()});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CommandLineProcessTest, PublishCopiesThePageAndEveryListedFile)
+{
+    provideRuntimeFiles();
+    settingsText = "Options/PromotionButton=1";
+    auto& sound = add<AudioAction>(ActionType::Audio);
+    sound.setFile(work.write("sounds/bell.au", "bell"));
+    chain({&start(), &sound});
+    document->setHtmlPagePath(work.write("index.html", "page"));
+    const std::string project = save();
+    const std::string site = work.path() + "site/";
+    std::filesystem::create_directory(site);
+
+    const Outcome result = run({"--publish", project, site});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, kSuccess);
+    for (const char* name : {"index.html", "Ovix.class", "OvixMessage.class", "tesk.gif", "bell.au", "Tesk.class"})
+        EXPECT_TRUE(fileExists(site + name)) << name;
+    EXPECT_EQ(readFile(site + "index.html"), "page");
+}
+
+TEST_F(CommandLineProcessTest, PublishAnswersItsQuestions)
+{
+    provideRuntimeFiles();
+    auto& sound = add<AudioAction>(ActionType::Audio);
+    sound.setFile(work.file("nowhere.au"));
+    chain({&start(), &sound});
+    const std::string project = save();
+    const std::string site = work.path() + "site/";
+    std::filesystem::create_directory(site);
+    work.write("site/Ovix.class", "old");
+    const std::string page = work.write("other.html", "other page");
+
+    const Outcome kept = run({"--publish", project, site, "--page", page});
+    EXPECT_EQ(kept.status, 1);
+    EXPECT_EQ(kept.err, "File '" + site + "Ovix.class' already exists.  Do you wish to replace it?\nAnswered: No\n"
+                        "File  '" + work.file("nowhere.au") + "' is missing!\nAnswered: Ignore\n" + kIncomplete);
+    EXPECT_EQ(readFile(site + "Ovix.class"), "old");
+    EXPECT_EQ(readFile(site + "other.html"), "other page");
+    EXPECT_TRUE(fileExists(site + "Tesk.class"));
+
+    const Outcome replaced = run({"--publish", project, site, "--replace"});
+    EXPECT_EQ(replaced.status, 1);
+    EXPECT_NE(replaced.err.find("Answered: Yes\n"), std::string::npos);
+    EXPECT_EQ(readFile(site + "Ovix.class"), "Ovix.class");
+}
+
+TEST_F(CommandLineProcessTest, PublishIntoAMissingFolderCreatesNothing)
+{
+    const std::string site = work.path() + "new-site";
+    const Outcome result = run({"--publish", save(), site});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Directory '" + site + "' does not exist. Do you wish to create it?\nAnswered: No\n");
+    EXPECT_FALSE(fileExists(site));
+}
+
+TEST_F(CommandLineProcessTest, ResaveWritesTheSameProject)
+{
+    workedExample();
+    const std::string project = save();
+    const std::string copy = work.file("copy.tsk");
+    const Outcome result = run({"--resave", project, copy});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(readFile(copy), readFile(project));
+}
+
+TEST_F(CommandLineProcessTest, UnreadableProjectsAndBadArguments)
+{
+    const Outcome missing = run({"--check", work.file("none.tsk")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "Failed to open document.\n");
+
+    const Outcome garbage = run({"--write-page", work.write("bad.tsk", "\x03" "ab")});
+    EXPECT_EQ(garbage.status, 1);
+    EXPECT_EQ(garbage.out, "");
+    EXPECT_EQ(garbage.err, "Unexpected file format.\n");
+
+    const Outcome usage = run({"--write-page", "a.tsk", "--mode", "html"});
+    EXPECT_EQ(usage.status, 1);
+    EXPECT_NE(usage.err.find("Usage:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tesk::test
