@@ -2,6 +2,7 @@
 
 #include "common/archive/Archive.h"
 #include "common/archive/AtomicFile.h"
+#include "common/path/PathRoutines.h"
 #include "studio/core/actions/ActionGraph.h"
 #include "studio/core/actions/StartAction.h"
 #include "studio/core/host/ObjectRecord.h"
@@ -10,6 +11,7 @@
 #include "studio/core/project/DocumentObserver.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <unordered_map>
 
 namespace tesk {
@@ -173,6 +175,35 @@ ObjectRecord* ProjectDocument::insertObject(const std::string& path)
     m_inserted.push_back(std::move(record));
     renumberObjects();
     return m_inserted.back().get();
+}
+
+bool ProjectDocument::checkPluginFile(const std::string& text) const
+{
+    const std::string resolved = m_ports.studioFolder.empty() ? ResolvePath(text)
+                                                              : ResolvePathIn(m_ports.studioFolder, text);
+    struct stat info {};
+    if (!resolved.empty() && ::stat(resolved.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        return true;
+    if (m_ports.messages)
+        m_ports.messages->showStop("The Ovix file '" + resolved + "' was not found!");
+    return false;
+}
+
+ObjectRecord* ProjectDocument::insertObjectCommand(const std::string& text)
+{
+    ObjectRecord* record = insertObject(text);
+    if (!record && m_ports.messages)
+        m_ports.messages->showStop("Unable to load '" + text + "'. \nIt is not a Ovix file!");
+    return record;
+}
+
+bool ProjectDocument::acceptObjectName(const std::string& name) const
+{
+    if (!findObjectByName(name))
+        return true;
+    if (m_ports.messages)
+        m_ports.messages->showStop("Another referenced Ovix already has the name '" + name + "'.");
+    return false;
 }
 
 void ProjectDocument::announceInsertedObject(ObjectRecord* record)

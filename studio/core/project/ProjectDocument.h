@@ -53,6 +53,14 @@ public:
 
     // Binds a new inserted object to the plug-in at path; null when binding fails.
     ObjectRecord* insertObject(const std::string& path);
+    // The steps of the Insert command around its dialogs. The plug-in file dialog's
+    // OK: true when the file named by text (resolved against the studio folder)
+    // exists, otherwise says "The Ovix file '...' was not found!".
+    bool checkPluginFile(const std::string& text) const;
+    // Inserts the object, or says "Unable to load '...'. \nIt is not a Ovix file!".
+    ObjectRecord* insertObjectCommand(const std::string& text);
+    // The Name dialog's OK: true when no object has the name yet, otherwise says so.
+    bool acceptObjectName(const std::string& name) const;
     // The end of the Insert command, once the name is chosen: marks the document
     // modified and tells the views (hint 1).
     void announceInsertedObject(ObjectRecord* record);

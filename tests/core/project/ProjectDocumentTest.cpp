@@ -97,6 +97,29 @@ TEST_F(ProjectDocumentTest, PlugInsThatCannotBeBoundAreNotInserted)
     EXPECT_TRUE(doc->insertedObjects().empty());
 }
 
+TEST_F(ProjectDocumentTest, TheInsertCommandChecksTheFileThePlugInAndTheName)
+{
+    EXPECT_TRUE(doc->checkPluginFile("Fake.ovix"));
+    EXPECT_TRUE(doc->checkPluginFile(test::fakePlugin("Fake.ovix")));
+    EXPECT_FALSE(doc->checkPluginFile("Gone.ovix"));
+    EXPECT_FALSE(doc->checkPluginFile(""));
+
+    EXPECT_EQ(doc->insertObjectCommand("CheckZero.ovix"), nullptr);
+    ObjectRecord* inserted = doc->insertObjectCommand("Fake.ovix");
+    ASSERT_NE(inserted, nullptr);
+    EXPECT_EQ(inserted->className(), "Fake");
+    EXPECT_FALSE(doc->acceptObjectName("Fake"));
+    EXPECT_FALSE(doc->acceptObjectName("InsertedOvix"));
+    EXPECT_TRUE(doc->acceptObjectName("Other"));
+
+    EXPECT_EQ(studio.messages.texts(),
+              (std::vector<std::string>{"The Ovix file '" + test::fakePlugin("Gone.ovix") + "' was not found!",
+                                        "The Ovix file '' was not found!",
+                                        "Unable to load 'CheckZero.ovix'. \nIt is not a Ovix file!",
+                                        "Another referenced Ovix already has the name 'Fake'.",
+                                        "Another referenced Ovix already has the name 'InsertedOvix'."}));
+}
+
 TEST_F(ProjectDocumentTest, FindByNameTriesTheMainObjectFirstThenTheArrayOrder)
 {
     ObjectRecord* first = doc->insertObject("Fake.ovix");
