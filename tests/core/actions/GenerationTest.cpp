@@ -1,6 +1,8 @@
 #include "studio/core/actions/ActionGraph.h"
 #include "studio/core/actions/ConditionAction.h"
 #include "studio/core/actions/StartAction.h"
+#include "studio/core/actions/builtin/OutputAction.h"
+#include "studio/core/actions/builtin/PauseAction.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/ObjectRecord.h"
 #include "tests/core/host/FakeStudio.h"
@@ -57,6 +59,29 @@ TEST_F(GenerationTest, AChainWritesItsRecordsAndDropsTheFinalBar)
     graph->startAction()->setNext(a);
     a->setNext(b);
     EXPECT_EQ(graph->GenerateParam(), param("71|82"));
+}
+
+TEST_F(GenerationTest, ThePauseAndOutputExample)
+{
+    auto* pause = static_cast<PauseAction*>(graph->CreateAction(main.get(), ActionType::Pause, 0, 0));
+    auto* output = static_cast<OutputAction*>(graph->CreateAction(main.get(), ActionType::Output, 0, 0));
+    pause->setDuration(10);
+    output->setText("Hi");
+    graph->startAction()->setNext(pause);
+    pause->setNext(output);
+    EXPECT_EQ(graph->GenerateParam(), param(")1000|,0~Hi"));
+}
+
+TEST_F(GenerationTest, TheConditionExample)
+{
+    ConditionAction* branch = condition("x = 1");
+    Action* stop = graph->CreateAction(main.get(), ActionType::Stop, 0, 0);
+    auto* output = static_cast<OutputAction*>(graph->CreateAction(main.get(), ActionType::Output, 0, 0));
+    output->setText("Hi");
+    graph->startAction()->setNext(branch);
+    branch->setConditionTargetLink(stop);
+    branch->setNext(output);
+    EXPECT_EQ(graph->GenerateParam(), param("%e#%_1_~2|.|#,0~Hi"));
 }
 
 TEST_F(GenerationTest, AChainBackToAnEarlierActionEndsWithAJump)
