@@ -401,13 +401,21 @@ QList<ProjectWindow*> MainWindow::projects() const
 
 QMdiSubWindow* MainWindow::addProject(ProjectWindow* project)
 {
+    if (!m_recentFiles.isEmpty())
+        project->setSaveFolder(QFileInfo(m_recentFiles.first()).absolutePath());
     QMdiSubWindow* child = m_mdi->addSubWindow(project);
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->setWindowIcon(appIcon());
     connect(project, &ProjectWindow::titleChanged, child,
             [child, project] { child->setWindowTitle(project->windowTitle()); });
-    connect(project, &QObject::destroyed, this, [this] { QMetaObject::invokeMethod(this, [this] { updateMenuState(); }, Qt::QueuedConnection); });
-    child->resize(640, 440);
+    connect(project, &ProjectWindow::fileUsed, this, &MainWindow::addRecentFile);
+    connect(project, &QObject::destroyed, this,
+            [this] { QMetaObject::invokeMethod(this, &MainWindow::updateMenuState, Qt::QueuedConnection); });
+    // New windows cascade from the top-left corner of the area.
+    const int placed = static_cast<int>(m_mdi->subWindowList().size()) - 1;
+    const int step = 26 * (placed % 8);
+    child->resize(720, 500);
+    child->move(step, step);
     child->show();
     m_mdi->setActiveSubWindow(child);
     updateMenuState();
@@ -631,6 +639,13 @@ void MainWindow::showWithPlacement(const std::string& windowPos)
 {
     const auto placement = WindowPlacement::parse(windowPos);
     if (!placement) {
+        // The first start takes most of the screen.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            QRect first(QPoint(0, 0), area.size() * 0.85);
+            first.moveCenter(area.center());
+            setGeometry(first);
+        }
         show();
         return;
     }

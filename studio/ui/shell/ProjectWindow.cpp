@@ -121,7 +121,9 @@ bool ProjectWindow::save()
 
 bool ProjectWindow::saveAs()
 {
-    QString initial = filePath().isEmpty() ? m_title + QStringLiteral(".tsk") : filePath();
+    QString initial = filePath();
+    if (initial.isEmpty())
+        initial = QDir(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder).filePath(m_title + QStringLiteral(".tsk"));
     QFileDialog chooser(this, QStringLiteral("Save As"), initial, QStringLiteral("Tesk Project Files (*.tsk);;All Files (*)"));
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setDefaultSuffix(QStringLiteral("tsk"));

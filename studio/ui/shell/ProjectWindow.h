@@ -52,6 +52,8 @@ public:
     // Set once queryClose() has been answered, so closing does not ask again.
     void setCloseConfirmed(bool confirmed) { m_closeConfirmed = confirmed; }
     void runWizard(bool askFirst);
+    // Where Save As starts for a project that has no file yet.
+    void setSaveFolder(const QString& folder) { m_saveFolder = folder; }
     // The object properties sheet of the main object; true when confirmed.
     bool editObjectProperties();
 
@@ -80,6 +82,7 @@ private:
     QString m_title;
     QWidget* m_view = nullptr;
     bool m_closeConfirmed = false;
+    QString m_saveFolder;
 };
 
 }  // namespace tesk

@@ -108,9 +108,17 @@ bool StudioApplication::start(const CommandLine& commandLine)
 
     m_mainWindow->setTools(values.tools());
     m_mainWindow->showWithPlacement(values.windowPos());
+    m_mainWindow->activateWindow();
     m_tipWindow = new TipWindow(m_mainWindow);
-    if (commandLine.showSplash && commandLine.offerTips && TipOfTheDayDialog::shownAtStartUp(appSettings()))
-        QTimer::singleShot(0, this, &StudioApplication::offerTipOfTheDay);
+    if (commandLine.showSplash && commandLine.offerTips && TipOfTheDayDialog::shownAtStartUp(appSettings())) {
+        // The tip comes once the splash picture has gone.
+        if (SplashWindow* splash = SplashWindow::current())
+            connect(splash, &QObject::destroyed, this, &StudioApplication::offerTipOfTheDay, Qt::QueuedConnection);
+        else
+            QTimer::singleShot(0, this, &StudioApplication::offerTipOfTheDay);
+    }
+    if (SplashWindow* splash = SplashWindow::current())
+        splash->raise();
     return true;
 }
 
@@ -120,6 +128,7 @@ void StudioApplication::offerTipOfTheDay()
         return;
     TipOfTheDayDialog dialog(appSettings(), studioFile(QString::fromStdString(m_version.tipsFile())), m_mainWindow);
     dialog.exec();
+    m_mainWindow->activateWindow();
 }
 
 void StudioApplication::showHint(int hint, const QPoint& screenPos)
