@@ -1,0 +1,101 @@
+// Start-up and ending of the studio with empty settings.
+#include "studio/ui/shell/MainWindow.h"
+#include "studio/ui/shell/ProjectWindow.h"
+#include "studio/ui/shell/QtSettings.h"
+#include "studio/ui/shell/StudioApplication.h"
+#include "studio/ui/shell/StudioFolder.h"
+#include "studio/ui/shell/StudioSettings.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QtTest>
+
+using namespace tesk;
+
+class StudioApplicationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setStudioDir(qEnvironmentVariable("TESK_STUDIO_DIR"));
+    }
+
+    void init()
+    {
+        appSettings().store().clear();
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("splash");
+        QTest::newRow("nothing") << QStringList{} << QStringList{} << true;
+        QTest::newRow("a project") << QStringList{"/p/a.tsk"} << QStringList{"/p/a.tsk"} << true;
+        QTest::newRow("two projects, no splash")
+            << QStringList{"--no-splash", "a.tsk", "b.tsk"} << QStringList{"a.tsk", "b.tsk"} << false;
+        QTest::newRow("print run") << QStringList{"/p", "a.tsk"} << QStringList{"a.tsk"} << false;
+        QTest::newRow("automation") << QStringList{"-Automation"} << QStringList{} << false;
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, files);
+        QFETCH(bool, splash);
+        const auto line = StudioApplication::parseCommandLine(arguments);
+        QCOMPARE(line.files, files);
+        QCOMPARE(line.showSplash, splash);
+    }
+
+    void firstStartWritesTheDefaultsBackAtTheEnd()
+    {
+        if (!QFile::exists(studioFile(QStringLiteral("Tesk.ovix"))))
+            QSKIP("Tesk.ovix is not built");
+        appSettings().writeString("Tools", "Item1", "Notepad|notepad.exe");
+        {
+            StudioApplication studio;
+            StudioApplication::CommandLine line;
+            line.showSplash = false;
+            QVERIFY(studio.start(line));
+            MainWindow* window = studio.mainWindow();
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QCOMPARE(window->projects().size(), 1);
+            QCOMPARE(window->tools().size(), size_t(1));
+            QVERIFY(studio.tipWindow());
+            QCOMPARE(studio.pluginFiles(), std::vector<std::string>{"Tesk.ovix"});
+            QCOMPARE(studio.urls().size(), size_t(2));
+            QCOMPARE(studio.versionTexts().promotionImage(), std::string("tesk.gif"));
+            QCOMPARE(studio.versionTexts().appletClass(), std::string("Tesk.class"));
+            window->close();
+        }
+        QCOMPARE(appSettings().readInt("Options", "PromotionButton", -1), 1);
+        QCOMPARE(appSettings().readString("Options", "NonJavaMessage", ""),
+                 std::string("Your browser is not Java capable and cannot display the project"));
+        QCOMPARE(appSettings().readInt("Hints", "Wizard", -1), 1);
+        QCOMPARE(appSettings().readInt("Hints", "Connect", -1), 0);
+        QVERIFY(!studioSettings().windowPos().empty());
+    }
+
+    void missingProjectOnTheCommandLineEndsTheStudio()
+    {
+        if (!QFile::exists(studioFile(QStringLiteral("Tesk.ovix"))))
+            QSKIP("Tesk.ovix is not built");
+        StudioApplication studio;
+        StudioApplication::CommandLine line;
+        line.showSplash = false;
+        line.files = QStringList{QStringLiteral("/nonexistent/none.tsk")};
+        // The document's refusal is shown in a box; answer it.
+        QTimer::singleShot(200, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        QVERIFY(!studio.start(line));
+        QVERIFY(!studio.mainWindow());
+    }
+};
+
+QTEST_MAIN(StudioApplicationTest)
+#include "StudioApplicationTest.moc"
