@@ -2,6 +2,9 @@
 
 #include "common/archive/ArchiveError.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace tesk::test {
 
 FakeArchive::FakeArchive(std::vector<std::uint8_t> bytes)
@@ -17,7 +20,14 @@ FakeArchive::FakeArchive() : m_handle{}, m_archive(m_stream, Archive::Mode::Stor
 
 FakeArchive& FakeArchive::of(OvixArchive* handle)
 {
-    return *static_cast<FakeArchive*>(handle->context);
+    constexpr std::uint64_t kCallLimit = 1000000;
+    FakeArchive& self = *static_cast<FakeArchive*>(handle->context);
+    if (++self.m_calls > kCallLimit) {
+        std::fprintf(stderr, "archive called %llu times: a loop does not stop at the archive's error\n",
+                     static_cast<unsigned long long>(self.m_calls));
+        std::abort();
+    }
+    return self;
 }
 
 template <typename Call>

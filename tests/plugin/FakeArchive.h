@@ -28,6 +28,9 @@ public:
     std::uint64_t remaining() const { return m_stream.remaining(); }
 
 private:
+    // Every call goes through here. A record never needs anywhere near a million
+    // calls, so a loop that does not stop at the archive's error ends the test run
+    // at once instead of spinning through a corrupt count.
     static FakeArchive& of(OvixArchive* handle);
     static std::int32_t isLoading(OvixArchive* handle);
     static std::int32_t readInt(OvixArchive* handle, std::int32_t* value);
@@ -45,6 +48,7 @@ private:
     Archive m_archive;
     std::string m_lastString;
     bool m_failed = false;
+    std::uint64_t m_calls = 0;
 };
 
 }  // namespace tesk::test

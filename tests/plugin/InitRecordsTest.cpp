@@ -41,9 +41,12 @@ TEST_F(InitRecordsTest, FramesCopyTheListsAndStatusUrlIsOneAgainAfterLoading)
     const Bytes record = store(frames);
     EXPECT_EQ(hex(record), hex(bytes("00 00 00 00  96 00 00 00  01 00 00 00  02 00 00 00"
                                      "06 '/f.gif' 00 00  06 '/g.gif' 00 08 'http://x'")));
-    OvixActionHandle loaded = load(21, record);
-    ovix().ActionResourcePrepare(loaded);
-    EXPECT_EQ(generate(loaded), "80~150~1~1~0~0~~1~0~http://x|");
+    // Loading the record back into the same action turns the status URL on again.
+    FakeArchive archive(record);
+    ovix().ActionSerialize(frames, archive.handle());
+    ASSERT_FALSE(archive.failed());
+    resourcePass();
+    EXPECT_EQ(generate(frames), "80~150~1~1~0~0~~1~0~http://x|");
 }
 
 TEST_F(InitRecordsTest, PathTakesTheFieldsOfItsType)
