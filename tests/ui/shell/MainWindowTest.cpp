@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tesk;
@@ -96,6 +97,22 @@ private slots:
         QCOMPARE(items.size(), 2);
         QVERIFY(items[0].separator);
         QCOMPARE(items[1].id, 102);
+    }
+
+    void toolItemRunsItsCommand()
+    {
+        QTemporaryDir folder;
+        const QString made = folder.filePath(QStringLiteral("made by tool"));
+        appSettings().writeString("Tools", "Item1", "_");
+        appSettings().writeString("Tools", "Item2", "Touch|touch \"" + made.toStdString() + "\"");
+        appSettings().writeString("Tools", "Item3", "Broken|/nonexistent/program");
+        MainWindow window(studioSettings());
+        window.setTools(studioSettings().tools());
+        window.prepareMenus();
+        QVERIFY(window.runCommand(101));
+        QTRY_VERIFY(QFile::exists(made));
+        QVERIFY(window.runCommand(102));  // a tool that cannot start is not reported
+        QVERIFY(window.runCommand(100));  // the separator's id does nothing
     }
 
     void helpMenuGetsOneAboutItem()
