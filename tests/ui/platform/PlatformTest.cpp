@@ -11,6 +11,7 @@
 #include "studio/ui/platform/QtClipboard.h"
 #include "studio/ui/platform/QtFileChooser.h"
 #include "studio/ui/shell/QtSettings.h"
+#include "plugins/animation/model/InitRecords.h"
 #include "tests/support/ScriptedMessagePort.h"
 
 #include <QClipboard>
@@ -157,6 +158,46 @@ private slots:
         QVERIFY(tesk.waitForFinished(30000));
         QCOMPARE(tesk.exitCode(), 1);
         QCOMPARE(tesk.readAllStandardError(), QByteArray("Failed to open document.\n"));
+    }
+
+    // Frames of the animation plug-in register their images and sounds during the
+    // resource pass: the check finds the missing ones, the page names them.
+    void headlessCommandsSeeThePluginsFiles()
+    {
+        const QString studio = QString::fromLocal8Bit(qgetenv("TESK_STUDIO_DIR")) + QLatin1Char('/');
+        const QString project = m_dir.filePath(QStringLiteral("frames.tsk"));
+        const std::vector<std::string> images{"/nowhere/one.gif", "/nowhere/two.gif"};
+        const std::vector<std::string> audio{"", "/nowhere/ding.au"};
+        const std::vector<std::string> urls{"", ""};
+        const animation::FramesInit frames{nullptr, nullptr, nullptr, nullptr, &images, &audio, &urls};
+        {
+            test::ScriptedMessagePort messages;
+            StudioPorts ports;
+            ports.messages = &messages;
+            ports.studioFolder = studio.toStdString();
+            ProjectDocument document(ports);
+            ActionGraph& graph = *document.mainObject().eventGraph(0);
+            Action* action = graph.CreateAction(&document.mainObject(), 21, 0, 0, &frames);
+            graph.at(0)->setNext(action);
+            QVERIFY(document.save(project.toStdString()));
+        }
+
+        QProcess tesk;
+        tesk.start(studio + QStringLiteral("Tesk"), {QStringLiteral("--check"), project});
+        QVERIFY(tesk.waitForFinished(30000));
+        const QString errors = QString::fromUtf8(tesk.readAllStandardError());
+        QCOMPARE(tesk.exitCode(), 1);
+        QVERIFY2(errors.contains(QStringLiteral("PageEnter, action 1 (Frames")), qPrintable(errors));
+        QVERIFY2(errors.contains(QStringLiteral("File  '/nowhere/ding.au' is missing!")), qPrintable(errors));
+        QVERIFY2(errors.contains(QStringLiteral("File  '/nowhere/one.gif' is missing!")), qPrintable(errors));
+        QVERIFY2(errors.contains(QStringLiteral("File  '/nowhere/two.gif' is missing!")), qPrintable(errors));
+
+        tesk.start(studio + QStringLiteral("Tesk"), {QStringLiteral("--write-page"), project});
+        QVERIFY(tesk.waitForFinished(30000));
+        const QByteArray page = tesk.readAllStandardOutput();
+        QCOMPARE(tesk.exitCode(), 0);
+        QVERIFY2(page.contains("<PARAM NAME=Audio VALUE=\"ding.au\">\r\n<PARAM NAME=Images VALUE=\"one.gif|two.gif\">\r\n"),
+                 page.constData());
     }
 };
 
