@@ -1,5 +1,6 @@
 #include "studio/ui/shell/MainWindow.h"
 
+#include "common/path/PathRoutines.h"
 #include "studio/ui/dialogs/AboutDialog.h"
 #include "studio/ui/dialogs/NewDialog.h"
 #include "studio/ui/dialogs/OptionsSheet.h"
@@ -54,9 +55,7 @@ QString latin(const char* text)
 // The menu text of a recent file: "&1 name", the path shortened for display.
 QString recentFileText(int index, const QString& path)
 {
-    QString shown = QDir::toNativeSeparators(path);
-    if (shown.size() > 40)
-        shown = QStringLiteral("...") + shown.right(37);
+    QString shown = QString::fromLocal8Bit(AbbreviatePath(path.toLocal8Bit().toStdString(), 40).c_str());
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
 }
@@ -285,6 +284,7 @@ void MainWindow::createMenus()
     for (int id : {kWindowCascade, kWindowTile, kWindowArrange})
         window->addAction(commandAction(id));
     m_projectMenus.push_back(window);
+    connect(window, &QMenu::aboutToShow, this, [this, window] { listProjectWindows(window); });
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->addAction(commandAction(kHelpTopics));
@@ -423,6 +423,28 @@ QMdiSubWindow* MainWindow::addProject(ProjectWindow* project)
     m_mdi->setActiveSubWindow(child);
     updateMenuState();
     return child;
+}
+
+void MainWindow::listProjectWindows(QMenu* menu)
+{
+    for (QAction* listed : menu->actions())
+        if (listed->property("projectWindow").toBool())
+            delete listed;
+    const QList<QMdiSubWindow*> children = m_mdi->subWindowList();
+    for (int i = 0; i < children.size(); ++i) {
+        QMdiSubWindow* child = children[i];
+        QString title = child->windowTitle();
+        title.remove(QStringLiteral("[*]"));
+        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
+        item->setProperty("projectWindow", true);
+        item->setCheckable(true);
+        item->setChecked(child == m_mdi->currentSubWindow());
+        connect(item, &QAction::triggered, this, [this, child] { m_mdi->setActiveSubWindow(child); });
+    }
+    if (!children.isEmpty()) {
+        QAction* separator = menu->insertSeparator(menu->actions().at(3));
+        separator->setProperty("projectWindow", true);
+    }
 }
 
 void MainWindow::updateMenuState()

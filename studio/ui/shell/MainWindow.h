@@ -74,6 +74,8 @@ private:
     void createToolBar();
     void createStatusBar();
     void updateMenuState();
+    // The Window menu lists the project windows after its commands.
+    void listProjectWindows(QMenu* menu);
     void updateRecentFileActions();
     void runTool(int commandId);
     void runApplicationCommand(int commandId);
