@@ -36,9 +36,10 @@ public:
     // A new, empty project: only when the main object is bound.
     bool newDocument();
 
-    // Reads the project file; false (after showing "Unexpected file format." or
-    // "Failed to open document.") when it cannot be read or the main object is
-    // not bound.
+    // Reads the project file into this new document; false (after showing
+    // "Unexpected file format." or "Failed to open document.") when it cannot be
+    // read or the main object is not bound. A document that failed to open holds
+    // part of the file and is to be discarded.
     bool open(const std::string& path);
     // Writes the project file by replacing it atomically; false (after showing
     // "Failed to save document.") when it could not be written, the previous file

@@ -62,7 +62,7 @@ TEST_F(RealPluginTest, ANewEmptyProject)
     EXPECT_EQ(hex(file.read()), hex(expected));
 }
 
-TEST_F(RealPluginTest, BackgroundAndBorderOfTwoObjectsRoundTrip)
+Bytes backgroundAndBorder()
 {
     const Bytes pageEnter =
         dword(3) + bytes("FF FF") + test::startRecord(1) +
@@ -73,6 +73,12 @@ TEST_F(RealPluginTest, BackgroundAndBorderOfTwoObjectsRoundTrip)
     const Bytes content = test::fileHead(bytes("01 'T' 09 'Tesk.ovix'"), 1) + bytes("01") + animationRecord() +
                           bytes("04 'Tesk' 01 00 00 00 C8 00 00 00 C8 00 00 00 00 00 00 00") + pageEnter +
                           emptyGraphs(1, 15);
+    return content;
+}
+
+TEST_F(RealPluginTest, BackgroundAndBorderOfTwoObjectsRoundTrip)
+{
+    const Bytes content = backgroundAndBorder();
     file.write(content);
     ProjectDocument doc(ports);
     ASSERT_TRUE(doc.open(file.path())) << hex(content);
@@ -87,6 +93,18 @@ TEST_F(RealPluginTest, BackgroundAndBorderOfTwoObjectsRoundTrip)
     test::TempFile out;
     ASSERT_TRUE(doc.save(out.path()));
     EXPECT_EQ(hex(out.read()), hex(content));
+}
+
+TEST_F(RealPluginTest, ShortenedCopiesAreRefused)
+{
+    const Bytes whole = backgroundAndBorder();
+    for (std::size_t length = 0; length < whole.size(); length += 3) {
+        file.write(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
+        studio.messages.shown.clear();
+        ProjectDocument doc(ports);
+        EXPECT_FALSE(doc.open(file.path())) << length;
+        EXPECT_EQ(studio.messages.texts(), std::vector<std::string>{"Unexpected file format."}) << length;
+    }
 }
 
 }  // namespace
