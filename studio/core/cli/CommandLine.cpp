@@ -50,7 +50,7 @@ public:
         switch (m_arguments.command) {
         case CommandLineArguments::Command::WritePage: return writePage(document);
         case CommandLineArguments::Command::Publish: return publish(document);
-        case CommandLineArguments::Command::Check: return ProjectCheck(document, m_messages).run() ? kSuccess : kFailure;
+        case CommandLineArguments::Command::Check: return check(document);
         case CommandLineArguments::Command::Resave: return document.save(m_arguments.output) ? kSuccess : kFailure;
         case CommandLineArguments::Command::None: break;
         }
@@ -76,6 +76,13 @@ private:
             return kFailure;
         }
         return kSuccess;
+    }
+
+    int check(ProjectDocument& document)
+    {
+        const bool passed = ProjectCheck(document, m_messages, &m_environment.out).run();
+        m_environment.out.flush();
+        return passed ? kSuccess : kFailure;
     }
 
     int publish(ProjectDocument& document)

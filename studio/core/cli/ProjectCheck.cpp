@@ -31,8 +31,8 @@ std::string oneLine(const std::string& text)
 
 }  // namespace
 
-ProjectCheck::ProjectCheck(ProjectDocument& document, CommandLineMessagePort& messages)
-    : m_document(document), m_messages(messages)
+ProjectCheck::ProjectCheck(ProjectDocument& document, CommandLineMessagePort& messages, std::ostream* listing)
+    : m_document(document), m_messages(messages), m_listing(listing)
 {
 }
 
@@ -53,7 +53,11 @@ bool ProjectCheck::run()
         const std::string eventName = main.eventName(event);
         for (int position = 1; position < graph->count(); ++position) {
             Action& action = *graph->at(position);
-            m_messages.setContext(describe(eventName, position, action));
+            const ActionLabel name = label(eventName, position, action);
+            if (m_listing)
+                *m_listing << name.place << " (" << name.type << "): " << name.description << '\n';
+            m_messages.setContext(name.place + " (" + name.type
+                                  + (name.description.empty() ? std::string() : ": " + name.description) + "): ");
             checkAction(action);
         }
     }
@@ -120,21 +124,25 @@ bool ProjectCheck::reportMissing(const std::string& path)
     return true;
 }
 
-std::string ProjectCheck::describe(const std::string& eventName, int position, Action& action) const
+ProjectCheck::ActionLabel ProjectCheck::label(const std::string& eventName, int position, Action& action) const
 {
+    ActionLabel label;
+    label.place = eventName + ", action " + std::to_string(position);
     ObjectRecord* owner = action.owner();
-    std::string label = owner ? owner->actionName(action.typeCode()) : "Ovix not loaded";
-    if (owner && !owner->isMain())
-        label += " of " + owner->name();
+    if (!owner) {
+        label.type = "Ovix not loaded";
+        return label;
+    }
+    label.type = owner->actionName(action.typeCode());
+    if (!owner->isMain())
+        label.type += " of " + owner->name();
     // A Condition describes itself as its name, a line break and its expression.
-    std::string description = owner ? action.Describe() : std::string();
-    const std::string heading = owner ? owner->actionName(action.typeCode()) + "\r\n" : std::string();
-    if (!heading.empty() && description.compare(0, heading.size(), heading) == 0)
+    std::string description = action.Describe();
+    const std::string heading = owner->actionName(action.typeCode()) + "\r\n";
+    if (description.compare(0, heading.size(), heading) == 0)
         description.erase(0, heading.size());
-    const std::string shown = oneLine(description);
-    if (!shown.empty())
-        label += ": " + shown;
-    return eventName + ", action " + std::to_string(position) + " (" + label + "): ";
+    label.description = oneLine(description);
+    return label;
 }
 
 }  // namespace tesk

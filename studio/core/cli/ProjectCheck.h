@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 namespace tesk {
@@ -13,27 +14,35 @@ class ProjectDocument;
 // action (conditions, assignments and the embedded expressions of every
 // parameter), checks every audio file an action plays, and looks for every image
 // or audio file that does not exist. Each problem is reported through the port
-// with the event and the action it belongs to.
+// with the event and the action it belongs to. Every action checked is listed,
+// one line each: "<event>, action <n> (<type>): <description>".
 class ProjectCheck {
 public:
     static constexpr const char* kAudioRefused =
         "This audio is not in the correct format.  It should be Sun '.au' format, 8000 Hz, mono, \xC2\xB5-law.";
 
-    ProjectCheck(ProjectDocument& document, CommandLineMessagePort& messages);
+    ProjectCheck(ProjectDocument& document, CommandLineMessagePort& messages, std::ostream* listing = nullptr);
 
     // True when nothing was reported.
     bool run();
 
 private:
+    struct ActionLabel {
+        std::string place;        // "<event>, action <n>"
+        std::string type;         // the type's name, with " of <object>" for an inserted object's action
+        std::string description;  // Describe() on one line
+    };
+
     void checkAction(Action& action);
     void checkExpressions(Action& action);
     void checkAudioFile(const std::string& path);
     void checkPluginFiles(ObjectRecord& record);
     bool reportMissing(const std::string& path);
-    std::string describe(const std::string& eventName, int position, Action& action) const;
+    ActionLabel label(const std::string& eventName, int position, Action& action) const;
 
     ProjectDocument& m_document;
     CommandLineMessagePort& m_messages;
+    std::ostream* m_listing;
 };
 
 }  // namespace tesk

@@ -164,7 +164,11 @@ TEST_F(CommandLineProcessTest, CheckReportsEveryProblemWithItsEventAndAction)
 
     const Outcome result = run({"--check", project});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.out, "PageEnter, action 1 (Condition): y = 1\n"
+                          "MouseDown, action 1 (Output): Output \"{x + nope}\" to the status line\n"
+                          "MouseDown, action 2 (Audio): " + sound.Describe() + "\n"
+                          "MouseDown, action 3 (Audio): " + noise.Describe() + "\n"
+                          "FrameEnd, action 1 (Picture): Show " + work.file("gone.gif") + "\n");
     EXPECT_EQ(result.err,
               "PageEnter, action 1 (Condition: y = 1): Syntax error.\n"
               "MouseDown, action 1 (Output: Output \"{x + nope}\" to the status line): Syntax error.\n"
@@ -175,16 +179,23 @@ TEST_F(CommandLineProcessTest, CheckReportsEveryProblemWithItsEventAndAction)
                   "Anim: File  '" + work.file("gone.gif") + "' is missing!\n");
 }
 
-TEST_F(CommandLineProcessTest, CheckOfASoundProjectIsQuiet)
+TEST_F(CommandLineProcessTest, CheckOfASoundProjectListsItsActions)
 {
     workedExample();
     addUserVariable("x");
     auto& condition = add<ConditionAction>(ActionType::Condition, nullptr, 3);
     condition.setExpression("x = 1");
-    chain({&start(3), &condition});
+    auto& timer = add<TimerAction>(ActionType::Timer, nullptr, 3);
+    timer.setTimerId(3);
+    timer.setDuration(655);
+    chain({&start(3), &condition, &timer});
     const Outcome result = run({"--check", save()});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, "PageEnter, action 1 (Pause): Pause for 00:01.0\n"
+                          "PageEnter, action 2 (Output): Output \"Hi\" to the status line\n"
+                          "MouseDown, action 1 (Condition): x = 1\n"
+                          "MouseDown, action 2 (Timer): Timer 3 set for 01:05.5\n");
 }
 
 TEST_F(CommandLineProcessTest, PublishCopiesThePageAndEveryListedFile)
