@@ -8,6 +8,8 @@
 #include "studio/core/ports/HintWordsPort.h"
 #include "studio/core/project/ProjectDocument.h"
 
+#include <algorithm>
+
 namespace tesk {
 
 namespace {
@@ -18,6 +20,8 @@ const char* const kReplaceConnection =
 const char* const kOwnerMissing = "Ovix not loaded";
 // The first-use hint that a connection has been made (how to break one).
 const char* const kConnectionHintWord = "Break";
+// Far beyond any canvas, and far from the limits of int.
+constexpr int kCanvasLimit = 1 << 28;
 
 std::string copyText(const char* text)
 {
@@ -210,7 +214,11 @@ bool Action::Connect(Action* target)
 
 Rect Action::GetRect(bool inset) const
 {
-    Rect rect{m_position.x, m_position.y, m_position.x + m_size.cx, m_position.y + m_size.cy};
+    // A position read from a damaged file may lie anywhere; boxes stay within a
+    // range where the geometry of boxes and lines cannot overflow.
+    const int x = std::clamp(m_position.x, -kCanvasLimit, kCanvasLimit);
+    const int y = std::clamp(m_position.y, -kCanvasLimit, kCanvasLimit);
+    Rect rect{x, y, x + m_size.cx, y + m_size.cy};
     return inset ? rect.shrunk(m_inset.cx, m_inset.cy) : rect;
 }
 

@@ -107,7 +107,7 @@ public:
     std::string audioParameter(bool preview);
 
     // The main object record of a project file. Throws ArchiveError.
-    void serialize(Archive& archive);
+    virtual void serialize(Archive& archive);
 
     // The record's scratch text for host services: holds text until the next call.
     const char* keepScratch(std::string text);

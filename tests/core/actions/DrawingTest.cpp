@@ -214,6 +214,18 @@ TEST_F(ConditionDrawingTest, LinksAreDrawnBeforeTheDiamond)
     EXPECT_EQ(dc.calls[5].substr(0, 13), "polygon white");
 }
 
+TEST_F(DrawingTest, PositionsFromDamagedFilesStillDraw)
+{
+    Action* far = ping(2147483600, -2147483600);
+    Action* near = ping(0, 0);
+    near->setNext(far);
+    far->setNext(near);
+    test::RecordingContext dc;
+    graph->DrawAll(dc);
+    EXPECT_EQ(far->position(), (Point{2147483600, -2147483600}));
+    EXPECT_EQ(graph->HitTest({2147483600, -2147483600}), nullptr);
+}
+
 TEST_F(DrawingTest, DrawAllDrawsEveryActionInOrder)
 {
     Action* a = ping(0, 100);
