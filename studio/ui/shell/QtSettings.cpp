@@ -26,6 +26,9 @@ std::string QtSettings::readString(const std::string& section, const std::string
     const QVariant value = m_settings.value(keyOf(section, name));
     if (!value.isValid())
         return fallback;
+    // An unquoted text with commas, typed into the settings file by hand, reads as a list.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(',')).toStdString();
     return value.toString().toStdString();
 }
 

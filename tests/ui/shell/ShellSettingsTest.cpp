@@ -112,6 +112,19 @@ private slots:
         QCOMPARE(studioSettings().tools().size(), size_t(21));
     }
 
+    void handEditedValuesWithCommasReadAsText()
+    {
+        const QString path = appSettings().store().fileName();
+        appSettings().sync();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[Settings]\nWindowPos=2,3,-1,-1,-1,-1,10,20,810,620\n[Tools]\nItem1=Csv|csvtool col 1,2 data.csv\n");
+        file.close();
+        QtSettings fresh;
+        QCOMPARE(fresh.readString("Settings", "WindowPos", ""), std::string("2,3,-1,-1,-1,-1,10,20,810,620"));
+        QCOMPARE(fresh.readString("Tools", "Item1", ""), std::string("Csv|csvtool col 1,2 data.csv"));
+    }
+
     void placementText_data()
     {
         QTest::addColumn<QString>("text");
