@@ -9,11 +9,12 @@ namespace tesk {
 
 namespace {
 
-constexpr int kCharacterBase = 35;
+constexpr unsigned kCharacterBase = 35;
 
+// The low 8 bits of value + 35 (any value a plug-in passes, without overflow).
 char codeCharacter(int value)
 {
-    return static_cast<char>(static_cast<unsigned char>((value + kCharacterBase) & 0xFF));
+    return static_cast<char>((static_cast<unsigned>(value) + kCharacterBase) & 0xFFu);
 }
 
 bool isSeparator(char c)

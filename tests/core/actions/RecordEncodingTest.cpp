@@ -29,6 +29,9 @@ TEST_F(RecordEncodingTest, HeadersOfTheMainObjectAreOneCharacter)
     EXPECT_EQ(ActionHeader(main.get(), 6), ")");
     EXPECT_EQ(ActionHeader(main.get(), 20), "7");
     EXPECT_EQ(ActionHeader(nullptr, 2), "");
+    // Only the low 8 bits of the sum count.
+    EXPECT_EQ(ActionHeader(main.get(), 256 + 20), "7");
+    EXPECT_EQ(ActionHeader(main.get(), 2147483647), std::string(1, static_cast<char>(34)));
 }
 
 TEST_F(RecordEncodingTest, HeadersOfInsertedObjectsNameTheirPageIndex)
