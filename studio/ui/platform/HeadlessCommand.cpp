@@ -20,7 +20,6 @@ int runHeadlessCommand(int argc, char** argv)
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
-    std::ios::sync_with_stdio(true);
     QtSettings settings;
     CommandLineEnvironment environment{settings, std::cout, std::cerr, {}};
     return runCommandLine(args, environment);
