@@ -3,6 +3,7 @@
 #include "studio/ui/dialogs/SplashWindow.h"
 #include "studio/ui/dialogs/TipOfTheDayDialog.h"
 #include "studio/ui/shell/AppIcon.h"
+#include "studio/ui/shell/DocumentCommands.h"
 #include "studio/ui/shell/MainWindow.h"
 #include "studio/ui/shell/ProjectWindow.h"
 #include "studio/ui/shell/QtMessagePort.h"
@@ -87,6 +88,7 @@ bool StudioApplication::start(const CommandLine& commandLine)
     m_pluginFiles = {m_version.mainPluginFile()};
     m_urls = {kMakerWebAddress, kMakerMailLink};
     QApplication::setWindowIcon(appIcon());
+    registerDocumentCommands();
 
     StudioSettings& values = settings();
     m_mainWindow = new MainWindow(values);
