@@ -3,7 +3,11 @@
 #include "studio/core/host/ObjectRecord.h"
 #include "studio/core/project/DocumentObserver.h"
 #include "studio/core/project/ProjectDocument.h"
+#include "studio/ui/dialogs/NewDialog.h"
 #include "studio/ui/dialogs/ObjectPropertiesSheet.h"
+#include "studio/ui/shell/CommandIds.h"
+#include "studio/ui/shell/MainWindow.h"
+#include "studio/ui/shell/StudioSettings.h"
 #include "studio/ui/shell/AppPorts.h"
 #include "studio/ui/shell/ProjectWindow.h"
 #include "studio/ui/shell/QtSettings.h"
@@ -13,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -148,6 +153,32 @@ private slots:
         file.close();
         QVERIFY(!ProjectWindow::openFile(path, m_messages));
         QCOMPARE(m_messages.texts(), std::vector<std::string>{"Unexpected file format."});
+    }
+
+    void newWithTheWizardRunsItAtOnce_data()
+    {
+        QTest::addColumn<bool>("wizard");
+        QTest::newRow("Create With Wizard") << true;
+        QTest::newRow("Blank Document") << false;
+    }
+
+    void newWithTheWizardRunsItAtOnce()
+    {
+        QFETCH(bool, wizard);
+        MainWindow window(studioSettings());
+        QTimer::singleShot(0, [wizard] {
+            auto* dialog = qobject_cast<NewDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QVERIFY(dialog->createWithWizard());
+            if (!wizard)
+                dialog->blankChoice()->setChecked(true);
+            dialog->accept();
+        });
+        window.runCommand(command::kFileNew);
+        QCOMPARE(window.projects().size(), 1);
+        // Running the wizard makes the "Playing" hint due; no question is asked.
+        QCOMPARE(studioSettings().hintState(501), wizard ? 1 : 0);
+        QVERIFY(m_messages.shown.empty());
     }
 
     void closingAModifiedProjectAsks()
