@@ -101,6 +101,35 @@ TEST_F(CommandLineProcessTest, WritePageToStandardOutput)
         << result.out;
 }
 
+TEST_F(CommandLineProcessTest, WritePageOfConditionsPausesAndInsertedObjects)
+{
+    addUserVariable("x");
+    auto& condition = add<ConditionAction>(ActionType::Condition);
+    condition.setExpression("x = 1");
+    Action& stop = add(ActionType::Stop);
+    auto& output = add<OutputAction>(ActionType::Output);
+    output.setText("Hi");
+    chain({&start(), &condition, &output});
+    condition.setConditionTargetLink(&stop);
+    auto& pause = add<PauseAction>(ActionType::Pause, nullptr, 5);
+    pause.setDuration(25);
+    chain({&start(5), &pause});
+    for (const char* name : {"Left", "Right"}) {
+        ObjectRecord* other = document->insertObject(std::string(TESK_TEST_STUDIO) + "Tesk.ovix");
+        ASSERT_NE(other, nullptr);
+        other->setName(name);
+    }
+
+    const Outcome result = run({"--write-page", save(), "--mode", "applet"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("<PARAM NAME=name VALUE=\"Anim\">\r\n<PARAM NAME=Ovixs VALUE=\"Left|Right\">\r\n"
+                              "<PARAM NAME=Images VALUE=\"\">\r\n"
+                              "<PARAM NAME=PageEnter VALUE=\"%e#%_1_~2|.|#,0~Hi\">\r\n"
+                              "<PARAM NAME=MouseUp VALUE=\")2500\">\r\n</APPLET>\r\n"),
+              std::string::npos)
+        << result.out;
+}
+
 TEST_F(CommandLineProcessTest, WritePageModesToAFile)
 {
     auto& timer = add<TimerAction>(ActionType::Timer);
