@@ -3,7 +3,7 @@
 #include "common/archive/ArchiveError.h"
 #include "common/archive/AtomicFile.h"
 #include "common/path/PathRoutines.h"
-#include "studio/core/page/PageSettings.h"
+#include "studio/core/page/StudioOptions.h"
 #include "studio/core/page/PageWriter.h"
 #include "studio/core/ports/BrowserPort.h"
 #include "studio/core/ports/ClipboardPort.h"
@@ -18,6 +18,11 @@
 #include <utility>
 
 namespace tesk {
+
+namespace {
+// The first-use hint that a preview makes due.
+constexpr const char* kEditingHint = "Editing";
+}  // namespace
 
 using Answer = MessagePort::Answer;
 using Buttons = MessagePort::Buttons;
@@ -111,9 +116,9 @@ bool PageExport::browserPreview()
     if (!started)
         m_ports.messages.showStop(kBrowserFailed);
     if (m_ports.hints)
-        m_ports.hints->markDue(page_settings::kEditingHint);
-    else if (m_ports.settings.readInt(page_settings::kHintsSection, page_settings::kEditingHint, 0) == 0)
-        m_ports.settings.writeInt(page_settings::kHintsSection, page_settings::kEditingHint, 1);
+        m_ports.hints->markDue(kEditingHint);
+    else if (m_ports.settings.readInt(StudioOptions::kHintsSection, kEditingHint, 0) == 0)
+        m_ports.settings.writeInt(StudioOptions::kHintsSection, kEditingHint, 1);
     return started;
 }
 
@@ -124,7 +129,7 @@ bool PageExport::startBrowser(const std::string& page)
     const char* current = std::getenv("CLASSPATH");
     const std::string folder = studioFolder();
     const std::string classes = classPath(folder, current ? current : "");
-    const PageOptions options = PageOptions::read(m_ports.settings);
+    const StudioOptions options = StudioOptions::read(m_ports.settings);
     if (options.browser.empty())
         return m_ports.browser->openWithDefaultHandler(page, folder, classes);
     const std::string location = options.browserLocal != 0 ? page : fileUrl(page);

@@ -4,7 +4,7 @@
 #include "studio/core/actions/ActionGraph.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/ObjectRecord.h"
-#include "studio/core/page/PageSettings.h"
+#include "studio/core/page/StudioOptions.h"
 #include "studio/core/ports/MessagePort.h"
 #include "studio/core/project/ProjectDocument.h"
 #include "tesk/Version.h"
@@ -102,10 +102,10 @@ std::string commentLine()
 {
     return line(std::string("<!-- This applet was created by ") + version::kProductName + " Version "
                 + version::kProductVersion + ", using Ovix technology, a product of " + version::kCompanyName
-                + " (" + page_settings::kMakerWebAddress + ") -->");
+                + " (" + version::kMakerWebAddress + ") -->");
 }
 
-std::string appletTag(const ObjectRecord& main, const PageOptions& options, PageMode mode)
+std::string appletTag(const ObjectRecord& main, const StudioOptions& options, PageMode mode)
 {
     const Size size = main.size();
     std::string tag = std::string("<APPLET CODE=") + runtime::pluginClassFile(version::kInternalName);
@@ -133,7 +133,7 @@ std::string insertedObjectsParameter(ProjectDocument& document)
 
 std::string promotionParagraph()
 {
-    return line(std::string("<P>This page created with the help of <A HREF=\"") + page_settings::kMakerWebAddress
+    return line(std::string("<P>This page created with the help of <A HREF=\"") + version::kMakerWebAddress
                 + "\"><IMG SRC=\"" + lowerCase(version::kInternalName) + ".gif\" HEIGHT=31 WIDTH=88></A></P>");
 }
 
@@ -146,7 +146,7 @@ PageWriter::PageWriter(ProjectDocument& document, const SettingsPort& settings)
 
 PageText PageWriter::generate(PageMode mode)
 {
-    const PageOptions options = PageOptions::read(m_settings);
+    const StudioOptions options = StudioOptions::read(m_settings);
     ObjectRecord& main = m_document.mainObject();
     main.engine().ClearErrorFlag();
     GenerationWatch watch(m_document);

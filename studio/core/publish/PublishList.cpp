@@ -3,7 +3,7 @@
 #include "common/path/PathRoutines.h"
 #include "common/runtime/RuntimeContract.h"
 #include "studio/core/host/ObjectRecord.h"
-#include "studio/core/page/PageSettings.h"
+#include "studio/core/page/StudioOptions.h"
 #include "studio/core/project/ProjectDocument.h"
 #include "tesk/Version.h"
 
@@ -19,7 +19,7 @@ std::vector<std::string> publishList(ProjectDocument& document, const SettingsPo
     std::vector<std::string> list;
     for (const char* classFile : runtime::kRuntimeClassFiles)
         list.push_back(folder + classFile);
-    if (PageOptions::read(settings).promotionButton != 0)
+    if (StudioOptions::read(settings).promotionButton != 0)
         list.push_back(folder + runtime::promotionImageFile(version::kInternalName));
     document.mainObject().collectResources(list);
     return list;

@@ -637,7 +637,7 @@ void MainWindow::showAbout()
 
 void MainWindow::openMakerWebPage()
 {
-    if (!QDesktopServices::openUrl(QUrl(latin(kMakerWebAddress))))
+    if (!QDesktopServices::openUrl(QUrl(latin(version::kMakerWebAddress))))
         appMessages().showStop(
             "There was a problem starting the browser! Make sure the path  to the browser is set correctly, "
             "and there is enough memory.");

@@ -86,7 +86,7 @@ bool StudioApplication::start(const CommandLine& commandLine)
 {
     m_version = VersionTexts::current();
     m_pluginFiles = {m_version.mainPluginFile()};
-    m_urls = {kMakerWebAddress, kMakerMailLink};
+    m_urls = {version::kMakerWebAddress, version::kMakerMailLink};
     QApplication::setWindowIcon(appIcon());
     registerDocumentCommands();
 

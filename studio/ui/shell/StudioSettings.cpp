@@ -4,7 +4,6 @@ namespace tesk {
 
 namespace {
 
-const char* const kOptions = "Options";
 const char* const kHints = "Hints";
 
 }  // namespace
@@ -35,30 +34,17 @@ const HintWord* findHintWord(int hint)
 
 StudioOptions StudioSettings::options() const
 {
-    const StudioOptions defaults;
-    StudioOptions options;
-    options.browser = m_port.readString(kOptions, "Browser", defaults.browser);
-    options.browserLocal = m_port.readInt(kOptions, "BrowserLocal", defaults.browserLocal);
-    options.promotionButton = m_port.readInt(kOptions, "PromotionButton", defaults.promotionButton);
-    options.nonJavaMessage = m_port.readString(kOptions, "NonJavaMessage", defaults.nonJavaMessage);
-    options.codeBase = m_port.readString(kOptions, "CodeBase", defaults.codeBase);
-    options.hintsShown = m_port.readInt(kHints, "Show", defaults.hintsShown);
-    return options;
+    return StudioOptions::read(m_port);
 }
 
 void StudioSettings::setOptions(const StudioOptions& options)
 {
-    m_port.writeString(kOptions, "Browser", options.browser);
-    m_port.writeInt(kOptions, "BrowserLocal", options.browserLocal);
-    m_port.writeInt(kOptions, "PromotionButton", options.promotionButton);
-    m_port.writeString(kOptions, "NonJavaMessage", options.nonJavaMessage);
-    m_port.writeString(kOptions, "CodeBase", options.codeBase);
-    m_port.writeInt(kHints, "Show", options.hintsShown);
+    options.write(m_port);
 }
 
 bool StudioSettings::hintsShown() const
 {
-    return m_port.readInt(kHints, "Show", 1) != 0;
+    return options().hintsShown != 0;
 }
 
 int StudioSettings::hintState(int hint) const

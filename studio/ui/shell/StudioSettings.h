@@ -1,5 +1,6 @@
 #pragma once
 
+#include "studio/core/page/StudioOptions.h"
 #include "studio/core/ports/HintWordsPort.h"
 #include "studio/core/ports/SettingsPort.h"
 
@@ -8,23 +9,6 @@
 #include <vector>
 
 namespace tesk {
-
-// The application-wide values that the Options sheet edits.
-struct StudioOptions {
-    std::string browser;
-    int browserLocal = 0;
-    int promotionButton = 1;
-    std::string nonJavaMessage = "Your browser is not Java capable and cannot display the project";
-    std::string codeBase;
-    int hintsShown = 1;
-
-    bool operator==(const StudioOptions& other) const
-    {
-        return browser == other.browser && browserLocal == other.browserLocal
-            && promotionButton == other.promotionButton && nonJavaMessage == other.nonJavaMessage
-            && codeBase == other.codeBase && hintsShown == other.hintsShown;
-    }
-};
 
 // States of a first-use hint word.
 enum HintState { HintNotDue = 0, HintDue = 1, HintShown = 2 };

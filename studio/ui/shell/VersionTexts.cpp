@@ -2,8 +2,6 @@
 
 #include "tesk/Version.h"
 
-#include <cctype>
-
 namespace tesk {
 
 VersionTexts VersionTexts::current()
@@ -15,14 +13,6 @@ VersionTexts VersionTexts::current()
     texts.fileDescription = std::string(version::kInternalName) + " authoring studio for interactive web objects";
     texts.legalCopyright = std::string("Copyright (C) ") + version::kCompanyName + ". All rights reserved.";
     return texts;
-}
-
-std::string VersionTexts::promotionImage() const
-{
-    std::string name = internalName + ".gif";
-    for (char& c : name)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
 }
 
 }  // namespace tesk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/runtime/RuntimeContract.h"
+
 #include <string>
 #include <vector>
 
@@ -19,14 +21,10 @@ struct VersionTexts {
     static VersionTexts current();
 
     std::string mainPluginFile() const { return internalName + ".ovix"; }
-    std::string appletClass() const { return internalName + ".class"; }
+    std::string appletClass() const { return runtime::pluginClassFile(internalName); }
     // Lower case: "tesk.gif".
-    std::string promotionImage() const;
+    std::string promotionImage() const { return runtime::promotionImageFile(internalName); }
     std::string tipsFile() const { return internalName + ".tip"; }
 };
-
-// The maker's addresses: the Help menu's web page and the URL list's seeds.
-inline constexpr const char* kMakerWebAddress = "https://varek.example.com/tesk/";
-inline constexpr const char* kMakerMailLink = "mailto:tesk@varek.example.com";
 
 }  // namespace tesk
