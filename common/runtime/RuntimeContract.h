@@ -21,12 +21,6 @@ inline constexpr const char* kParamAudio = "Audio";      // audio files, "|"-sep
 inline constexpr const char* kParamImages = "Images";    // the animation plug-in's images
 inline constexpr char kListSeparator = '|';
 
-// Attributes of the APPLET element.
-inline constexpr const char* kAttributeCode = "CODE";
-inline constexpr const char* kAttributeCodeBase = "CODEBASE";
-inline constexpr const char* kAttributeWidth = "WIDTH";
-inline constexpr const char* kAttributeHeight = "HEIGHT";
-
 // The class file of a plug-in's runtime class: its internal name + ".class".
 inline std::string pluginClassFile(const std::string& internalName)
 {
