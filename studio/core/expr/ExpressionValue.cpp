@@ -33,6 +33,23 @@ std::int32_t wrap(std::int64_t value)
     return static_cast<std::int32_t>(static_cast<std::int64_t>(low) - (std::int64_t{1} << 32));
 }
 
+// glibc's strtod also reads hexadecimal numbers, "inf", "infinity" and "nan". The
+// language's numbers are decimal only, as the applet runtime reads them, so a text
+// whose leading number is of another form reads as no number at all; otherwise a
+// variable named "inf" could never be used and "0x10" would be coded as a number.
+bool startsWithDecimalNumber(const char* text)
+{
+    const char* p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        ++p;
+    if (*p == '+' || *p == '-')
+        ++p;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))
+        return false;
+    return isDigit(p[0]) || (p[0] == '.' && isDigit(p[1]));
+}
+
 locale_t cLocale()
 {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -53,6 +70,8 @@ bool readsAsInteger(const std::string& text)
 bool readsAsFloat(const std::string& text)
 {
     const char* begin = text.c_str();
+    if (!startsWithDecimalNumber(begin))
+        return false;
     char* end = nullptr;
     std::strtod(begin, &end);
     return end == begin + text.size();
@@ -85,7 +104,7 @@ std::int32_t toInteger(const std::string& text)
 
 double toFloat(const std::string& text)
 {
-    return std::strtod(text.c_str(), nullptr);
+    return startsWithDecimalNumber(text.c_str()) ? std::strtod(text.c_str(), nullptr) : 0.0;
 }
 
 std::string formatInteger(std::int32_t value)

@@ -8,7 +8,8 @@
 
 // Values of the expression language. Every value is a text; its type follows from
 // what the text reads as: an integer when strtol (base 10) consumes all of it, else
-// a float when strtod consumes all of it, else a string. The empty text is the
+// a float when strtod consumes all of it, else a string. Numbers are decimal only:
+// hexadecimal forms, "inf" and "nan" read as strings. The empty text is the
 // integer 0. Integers are 32-bit signed: texts beyond that range read as the nearest
 // limit, and arithmetic wraps.
 namespace tesk::exprvalue {
@@ -23,7 +24,7 @@ Type commonType(const std::string& left, const std::string& right);
 bool readsAsInteger(const std::string& text);
 bool readsAsFloat(const std::string& text);
 
-// atol and atof: the leading number of the text, 0 when there is none.
+// atol and atof: the leading decimal number of the text, 0 when there is none.
 std::int32_t toInteger(const std::string& text);
 double toFloat(const std::string& text);
 

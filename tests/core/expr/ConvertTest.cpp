@@ -67,6 +67,9 @@ TEST_F(ConvertTest, RefusesWithOneMessageAndNoCodedText)
         {"ABS(1)", exprtext::SyntaxError},     // function names keep their case
         {"1e-5", exprtext::SyntaxError},       // "-" ends the word "1e"
         {"x\"y\"", exprtext::SyntaxError},     // a quote does not end a word
+        {"0x10", exprtext::SyntaxError},       // numbers are decimal only
+        {"inf", exprtext::SyntaxError},
+        {"NaN", exprtext::SyntaxError},
         {"\"open", exprtext::MissingQuote},
         {"\"escaped end\\\"", exprtext::MissingQuote},
     };
@@ -88,6 +91,13 @@ TEST_F(ConvertTest, FindsVariablesAddedLater)
     EXPECT_EQ(converted("total"), "e%");  // slot 2
     engine.RemoveVariable("total");
     EXPECT_FALSE(engine.Convert("total", coded));
+}
+
+TEST_F(ConvertTest, WordsThatAreNoDecimalNumberCanNameVariables)
+{
+    ASSERT_NE(engine.AddVariable("inf", "", ExpressionEngine::UserTable, VariableSlot::User, -1, "1"), nullptr);
+    ASSERT_NE(engine.AddVariable("nan", "", ExpressionEngine::UserTable, VariableSlot::User, -1, "2"), nullptr);
+    EXPECT_EQ(converted("inf + NAN"), "e%+e&");  // slots 2 and 3
 }
 
 TEST_F(ConvertTest, VariableInTableOneUsesLetterF)

@@ -62,6 +62,12 @@ TEST_F(EvaluateTest, Arithmetic)
         {"\"ab\" + 1", "ab1", nullptr},
         {"\"ab\" + \"cd\" + 3", "abcd3", nullptr},
         {"\"\" + 5", "5", nullptr},         // the empty text is the integer 0
+        // Numbers are decimal: other forms that a C library may read are texts.
+        {"\"0x10\" + 1", "0x101", nullptr},
+        {"\"nan\" + 1", "nan1", nullptr},
+        {"\"-inf\" + 1", "-inf1", nullptr},
+        {"\" .5\" + 1", "1.500000", nullptr},
+        {"sqrt(\"0x10\") + sqrt(\"infinity\")", "0.000000", nullptr},
     });
 }
 
