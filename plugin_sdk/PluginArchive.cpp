@@ -7,7 +7,7 @@ namespace tesk::sdk {
 bool PluginArchive::usable() const
 {
     return m_archive && m_archive->isLoading && m_archive->readInt && m_archive->writeInt && m_archive->readString
-        && m_archive->writeString && m_archive->failed && m_archive->setFailed;
+        && m_archive->writeString;
 }
 
 bool PluginArchive::isLoading() const
@@ -17,12 +17,13 @@ bool PluginArchive::isLoading() const
 
 bool PluginArchive::failed() const
 {
-    return !usable() || m_archive->failed(m_archive) != 0;
+    return !usable() || m_failed || (m_archive->failed && m_archive->failed(m_archive) != 0);
 }
 
 void PluginArchive::fail()
 {
-    if (usable())
+    m_failed = true;
+    if (m_archive && m_archive->setFailed)
         m_archive->setFailed(m_archive);
 }
 

@@ -11,7 +11,8 @@ namespace tesk::sdk {
 // the archive has failed (the handle's error is sticky), reads then answer 0 or the
 // empty text, so a loader can read a whole record and check failed() once; loops
 // over a stored count check it on every pass. A null handle, or one without its
-// functions, counts as failed.
+// read and write functions, counts as failed. A handle without failed or setFailed
+// still works: the helper then remembers its own failures.
 class PluginArchive {
 public:
     explicit PluginArchive(OvixArchive* archive) : m_archive(archive) {}
@@ -33,6 +34,7 @@ private:
     bool usable() const;
 
     OvixArchive* m_archive;
+    bool m_failed = false;
 };
 
 }  // namespace tesk::sdk

@@ -54,7 +54,8 @@ public:
     const char* returnText(const std::string& text);
 
     // The host services, called with the host context first. Text results are
-    // copied at once; a service the studio did not supply answers empty or 0.
+    // copied at once; a service the studio did not supply answers empty, 0 or
+    // (AddAudioResource) -1, no index.
     std::string actionHeader(std::int32_t actionType) const;                              // 3
     std::string encodeParameter(const std::string& text, bool last) const;               // 4
     std::string encodeParameter(std::int32_t number, bool last) const;                   // 4, as "%i"

@@ -93,6 +93,34 @@ TEST(SdkTest, ArchiveHelperWritesIntsAndCountedStrings)
     EXPECT_EQ(hex(fake.written()), hex(bytes("FE FF FF FF  02 'hi'  FF 2C 01") + text(std::string(300, 'x'))));
 }
 
+// A studio handle that offers only the reads and writes still loads and stores;
+// the helper then keeps the error itself.
+TEST(SdkTest, ArchiveHelperWorksOverAHandleWithoutErrorFunctions)
+{
+    FakeArchive loading(bytes("07 00 00 00  FF FF FF FF  09 00 00 00"));
+    OvixArchive bare = *loading.handle();
+    bare.failed = nullptr;
+    bare.setFailed = nullptr;
+    sdk::PluginArchive reader(&bare);
+    EXPECT_TRUE(reader.isLoading());
+    EXPECT_FALSE(reader.failed());
+    EXPECT_EQ(reader.readInt(), 7);
+    EXPECT_EQ(reader.readCount(), 0);
+    EXPECT_TRUE(reader.failed());
+    EXPECT_EQ(reader.readInt(), 0);
+    EXPECT_EQ(loading.remaining(), 4u);
+
+    FakeArchive storing;
+    OvixArchive bareStore = *storing.handle();
+    bareStore.failed = nullptr;
+    bareStore.setFailed = nullptr;
+    sdk::PluginArchive writer(&bareStore);
+    writer.writeInt(1);
+    writer.writeString("ab");
+    EXPECT_FALSE(writer.failed());
+    EXPECT_EQ(hex(storing.written()), hex(bytes("01 00 00 00  02 'ab'")));
+}
+
 TEST(SdkTest, ArchiveHelperWithoutAnArchiveHasFailed)
 {
     sdk::PluginArchive archive(nullptr);
