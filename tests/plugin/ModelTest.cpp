@@ -2,6 +2,7 @@
 #include "plugins/animation/model/AnimationEditor.h"
 #include "plugins/animation/model/AnimationObject.h"
 #include "plugins/animation/model/BackgroundAction.h"
+#include "plugins/animation/model/FramesAction.h"
 #include "plugins/animation/model/PathAction.h"
 #include "tests/plugin/FakeArchive.h"
 #include "tests/plugin/FakeHost.h"
@@ -54,6 +55,24 @@ TEST(ModelTest, PathOfTypeSingleLeavesThePointListsEmpty)
     EXPECT_TRUE(path.pointX.empty());
     EXPECT_TRUE(path.pointY.empty());
     EXPECT_EQ(path.xText, "x");
+}
+
+// Indices of an earlier pass for frames that are gone since: no frame is left to
+// carry the last flag, so the sequence writes nothing rather than an open text.
+TEST(ModelTest, FramesWithIndicesButNoFramesLeftWriteNothing)
+{
+    FakeHost host;
+    AnimationObject object(host.context(), host.services());
+    animation::FramesAction frames(object);
+    frames.images = {"/a.gif"};
+    frames.audio = {""};
+    frames.urls = {""};
+    frames.resourcePrepare();
+    EXPECT_EQ(std::string(frames.generate()), "80~100~1~1~0~0~|");
+    frames.images.clear();
+    frames.audio.clear();
+    frames.urls.clear();
+    EXPECT_EQ(std::string(frames.generate()), "");
 }
 
 // The dialogs plug in through AnimationEditor; the model only forwards.

@@ -41,12 +41,13 @@ std::int32_t FramesAction::edit()
 
 // Without a resource pass (no indices) a sequence writes no text at all. The
 // frames written are those that the pass indexed, should the lists have changed
-// since.
+// since; with none of them left there is no frame to carry the last flag, so
+// nothing is written either.
 const char* FramesAction::generate()
 {
-    if (imageIndices.empty())
-        return owner().returnText({});
     const std::size_t frames = std::min({imageIndices.size(), audioIndices.size(), urls.size()});
+    if (frames == 0)
+        return owner().returnText({});
     AppletText text(owner(), kFramesAction);
     text.add(loops);
     text.add(frameDuration);
