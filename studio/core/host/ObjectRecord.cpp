@@ -12,8 +12,6 @@
 #include "studio/core/ports/MessagePort.h"
 #include "studio/core/project/ProjectDocument.h"
 
-#include <cstdio>
-
 namespace tesk {
 
 // The object exports, bound by name after OvixCheck. A missing one stays null and
@@ -71,44 +69,6 @@ std::optional<Image16> takeBitmap(OvixBitmap* bitmap)
     return image;
 }
 
-struct SystemVariable {
-    int slot;
-    const char* name;
-    std::uint8_t category;
-    const char* description;
-};
-
-const SystemVariable kSystemVariables[] = {
-    {0, "timer", VariableSlot::Miscellaneous,
-     "Description:\r\nSet when a Timer event has executed. You may use this variable to determine which timer has "
-     "elapsed."},
-    {1, "mouseX", VariableSlot::Miscellaneous,
-     "Description:\r\nSet before any mouse events are called. You may use this variable to determine the x position "
-     "of the mouse when a mouse event occurred."},
-    {2, "mouseY", VariableSlot::Miscellaneous,
-     "Description:\r\nSet before any mouse events are called. You may use this variable to determine the y position "
-     "of the mouse when a mouse event occurred."},
-    {3, "key", VariableSlot::Miscellaneous,
-     "Description:\r\nSet before a Key event is executed. You may use this variable to determine what key was "
-     "pressed by the user. The key holds an ASCII representation of the key."},
-    {4, "event", VariableSlot::Miscellaneous,
-     "Description:\r\nSet before a User Event is called. You may use this variable to determine the user event "
-     "number of the event that has been called."},
-    {5, "mouseButton", VariableSlot::Miscellaneous,
-     "Description:\r\nSet before any mouse events are called. You may use this variable to determine the which of "
-     "the mouse buttons were clicked. Note that there can be different buttons depending on the platform. When "
-     "mouseButton is 0, the left most mouse button was pressed, 1 when the middle button was pressed and 2 when the "
-     "right most button was pressed."},
-    {40, "PI", VariableSlot::Constant, "Description:\r\nThe value of PI."},
-};
-
-std::string piText()
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%f", 3.14159265358979323846);
-    return text;
-}
-
 }  // namespace
 
 ObjectRecord::ObjectRecord(const StudioPorts& ports)
@@ -126,11 +86,9 @@ ObjectRecord::~ObjectRecord()
 
 void ObjectRecord::addSystemVariables()
 {
-    for (const SystemVariable& variable : kSystemVariables) {
-        std::string value = variable.slot == 40 ? piText() : "0";
-        m_engine->AddVariable(variable.name, variable.description, kSystemTable, variable.category, variable.slot,
-                              value, 0);
-    }
+    // The engine formats PI with "%f" under the C locale, so it reads 3.141593 even
+    // where the user's locale writes a decimal comma.
+    m_engine->AddSystemVariables();
 }
 
 // ---- Binding ------------------------------------------------------------------

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 namespace tesk {
 namespace {
 
@@ -87,6 +89,27 @@ TEST_F(ObjectRecordTest, SystemVariablesHaveTheirSlotsValuesAndDescriptions)
     EXPECT_EQ(record.engine().UsedSlotCount(2), 7);
     EXPECT_EQ(record.engine().UsedSlotCount(0), 0);
     EXPECT_EQ(record.engine().UsedSlotCount(1), 0);
+}
+
+// The studio runs under the user's locale, which may write a decimal comma.
+TEST_F(ObjectRecordTest, PiReadsWithADecimalPointUnderAnyLocale)
+{
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    bool switched = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+        if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {
+            switched = true;
+            break;
+        }
+    }
+    if (!switched) {
+        std::setlocale(LC_ALL, previous.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    ObjectRecord record(studio.ports());
+    std::setlocale(LC_ALL, previous.c_str());
+    ASSERT_NE(record.engine().Variable(40, 2), nullptr);
+    EXPECT_EQ(record.engine().Variable(40, 2)->value, "3.141593");
 }
 
 TEST_F(ObjectRecordTest, LibrariesThatAreNotPlugInsAreRefusedWithoutAMessage)
