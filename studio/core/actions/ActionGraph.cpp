@@ -93,10 +93,15 @@ void ActionGraph::RemoveAction(Action* action)
 
 void ActionGraph::Restart()
 {
+    destroyActions();
+    CreateAction(m_owner, ActionType::Start, kStartPosition.x, kStartPosition.y);
+}
+
+void ActionGraph::destroyActions()
+{
     m_wizardLast = nullptr;
     while (!m_actions.empty())
         m_actions.pop_back();
-    m_actions.push_back(std::make_unique<StartAction>(m_owner, m_eventIndex, kStartPosition));
 }
 
 // ---- Queries --------------------------------------------------------------------------------
@@ -188,7 +193,11 @@ void ActionGraph::loadActions(Archive& archive)
     // A count the rest of the file cannot hold fails here, before anything is made.
     archive.requireRemaining(static_cast<std::uint64_t>(stored - 1), kMinimumActionBytes);
 
-    Restart();
+    // Whatever the graph held beside its start action gives way to what the file holds.
+    m_wizardLast = nullptr;
+    while (m_actions.size() > 1)
+        m_actions.pop_back();
+    startAction()->setNext(nullptr);
     archive.readWord();  // the start action's type code
     startAction()->Serialize(archive);
     m_actions.reserve(static_cast<std::size_t>(stored));

@@ -38,7 +38,8 @@ public:
     // Refuses the start action with a message; otherwise clears every link to the
     // action, destroys it, marks the document modified and sends hint 8.
     void RemoveAction(Action* action);
-    // Destroys every action and makes a new start action at (10, 10) (the wizard's restart).
+    // Destroys every action and creates a new start action at (10, 10), which the
+    // views learn with hint 7 (the wizard's restart).
     void Restart();
 
     Action* FindById(int id) const;
@@ -75,6 +76,7 @@ private:
     void notify(int hint) const;
     void markModified() const;
     void loadActions(Archive& archive);
+    void destroyActions();
 
     std::vector<std::unique_ptr<Action>> m_actions;
     ObjectRecord* m_owner;

@@ -212,8 +212,9 @@ TEST_F(ProjectDocumentTest, TheWizardBuildsAChainBelowTheStartAction)
 {
     doc->runWizard();
     EXPECT_TRUE(studio.messages.shown.empty());
+    // The restart creates a new start action, then two actions are appended.
     EXPECT_EQ(views.numbers(), (std::vector<int>{Hint::WizardStarting, Hint::ActionCreated, Hint::ActionCreated,
-                                                 Hint::WizardFinished}));
+                                                 Hint::ActionCreated, Hint::WizardFinished}));
     EXPECT_EQ(studio.hints.hintWord("Playing"), 1);
 
     ActionGraph* pageEnter = doc->mainObject().eventGraph(0);
