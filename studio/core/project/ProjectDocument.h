@@ -86,7 +86,12 @@ public:
     void setWizardEdited(int flag);
     bool isModified() const { return m_modified; }
     void setModified(bool modified = true) { m_modified = modified; }
+    // The schema of the records being read: that of the project file after loading.
+    // Records from elsewhere (the clipboard) are always written with the current
+    // schema, so their reader sets it while it reads them.
     std::uint8_t fileSchema() const { return m_fileSchema; }
+    std::uint8_t currentSchema() const { return m_currentSchema; }
+    void setFileSchema(std::uint8_t schema) { m_fileSchema = schema; }
 
     const std::string& firstName() const { return m_firstName; }
     void setFirstName(const std::string& text) { m_firstName = text; }
