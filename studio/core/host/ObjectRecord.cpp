@@ -107,6 +107,9 @@ bool ObjectRecord::loadLibrary(const std::string& path)
 
 int ObjectRecord::bind(ProjectDocument* document, const std::string& path, bool isMain)
 {
+    // A record bound before lets go of its plug-in first: its library must not be
+    // unloaded under its own object and actions.
+    destroy();
     m_document = document;
     m_isMain = isMain ? 1 : 0;
 

@@ -229,6 +229,16 @@ TEST_F(ObjectRecordTest, AnUnboundRecordAnswersNothing)
     EXPECT_EQ(record.audioParameter(true), "");
 }
 
+TEST_F(ObjectRecordTest, BindingAgainReleasesThePreviousPlugInFirst)
+{
+    auto record = bound("Tesk.ovix");
+    record->eventGraph(0)->CreateAction(record.get(), 20, 10, 100);
+    ASSERT_EQ(record->bind(nullptr, "Fake.ovix", false), 1);
+    EXPECT_EQ(record->eventGraph(0)->count(), 1);
+    EXPECT_EQ(record->referenceCount(), 0);
+    EXPECT_FALSE(record->isMain());
+}
+
 TEST_F(ObjectRecordTest, AudioResourcesKeepOneEntryPerPathAndStartAgainEachPass)
 {
     auto record = bound("Tesk.ovix");
