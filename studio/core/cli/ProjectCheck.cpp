@@ -3,8 +3,8 @@
 #include "common/audio/AudioPlayer.h"
 #include "studio/core/actions/ActionGraph.h"
 #include "studio/core/actions/ConditionAction.h"
-#include "studio/core/actions/builtin/AudioAction.h"
 #include "studio/core/cli/CommandLineMessagePort.h"
+#include "studio/core/cli/PluginResourceList.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/ObjectRecord.h"
 #include "studio/core/project/ProjectDocument.h"
@@ -41,10 +41,6 @@ bool ProjectCheck::run()
     const int shownBefore = m_messages.shownCount();
     ObjectRecord& main = m_document.mainObject();
     m_document.renumberObjects();
-    // A resource pass, then an empty audio list, so that each action's own
-    // registrations can be seen below.
-    main.prepareResources();
-    main.audioParameter(false);
 
     for (int event = 0; event < main.graphCount(); ++event) {
         ActionGraph* graph = main.eventGraph(event);
@@ -61,28 +57,27 @@ bool ProjectCheck::run()
             checkAction(action);
         }
     }
-    m_messages.setContext(main.name() + ": ");
-    checkPluginFiles(main);
     m_messages.setContext({});
     return m_messages.shownCount() == shownBefore;
 }
 
+// The files of one action are those its owner's lists hold after the action alone
+// has prepared its resources, so a file that several actions use is reported
+// with each of them.
 void ProjectCheck::checkAction(Action& action)
 {
     ObjectRecord* owner = action.owner();
     if (!owner)
         return;
-    if (auto* audio = dynamic_cast<AudioAction*>(&action)) {
-        action.PrepareResources();
-        if (!audio->file().empty())
-            checkAudioFile(audio->resolvedFile());
-    } else {
-        const std::size_t before = owner->audioResources().size();
-        action.PrepareResources();
-        const std::vector<std::string> audioFiles = owner->audioResources();
-        for (std::size_t i = before; i < audioFiles.size(); ++i)
-            checkAudioFile(audioFiles[i]);
-    }
+    owner->audioParameter(false);  // empties the audio list
+    PluginResourceList pluginFiles(*owner);
+    pluginFiles.clear();
+    action.PrepareResources();
+    const std::vector<std::string> audioFiles = owner->audioResources();
+    for (const std::string& path : audioFiles)
+        checkAudioFile(path);
+    for (const std::string& path : pluginFiles.files())
+        reportMissing(path);
     checkExpressions(action);
 }
 
@@ -102,18 +97,6 @@ void ProjectCheck::checkAudioFile(const std::string& path)
         return;
     if (!AudioPlayer::check(path))
         m_messages.showWarning(kAudioRefused);
-}
-
-// The plug-in's own files (its images); entry 0 is its applet class, which is
-// the runtime's, not an action's.
-void ProjectCheck::checkPluginFiles(ObjectRecord& record)
-{
-    std::vector<std::string> resources;
-    record.collectResources(resources);
-    const std::size_t firstImage = record.audioResources().size() + 1;
-    for (std::size_t i = firstImage; i < resources.size(); ++i)
-        reportMissing(resources[i]);
-    record.audioParameter(false);
 }
 
 bool ProjectCheck::reportMissing(const std::string& path)

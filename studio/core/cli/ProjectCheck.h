@@ -36,7 +36,6 @@ private:
     void checkAction(Action& action);
     void checkExpressions(Action& action);
     void checkAudioFile(const std::string& path);
-    void checkPluginFiles(ObjectRecord& record);
     bool reportMissing(const std::string& path);
     ActionLabel label(const std::string& eventName, int position, Action& action) const;
 

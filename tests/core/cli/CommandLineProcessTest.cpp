@@ -189,6 +189,10 @@ TEST_F(CommandLineProcessTest, CheckReportsEveryProblemWithItsEventAndAction)
     InitRecord picture;
     picture.text(work.file("gone.gif")).text("").text("");
     add(kPicture, &picture, 13);
+    // The same files again: each action that uses a missing file is named with it.
+    InitRecord again;
+    again.text(work.file("gone.gif")).text(work.file("missing.au")).text("");
+    add(kPicture, &again, 13);
     const std::string project = save();
 
     const Outcome result = run({"--check", project});
@@ -197,7 +201,8 @@ TEST_F(CommandLineProcessTest, CheckReportsEveryProblemWithItsEventAndAction)
                           "MouseDown, action 1 (Output): Output \"{x + nope}\" to the status line\n"
                           "MouseDown, action 2 (Audio): " + sound.Describe() + "\n"
                           "MouseDown, action 3 (Audio): " + noise.Describe() + "\n"
-                          "FrameEnd, action 1 (Picture): Show " + work.file("gone.gif") + "\n");
+                          "FrameEnd, action 1 (Picture): Show " + work.file("gone.gif") + "\n"
+                          "FrameEnd, action 2 (Picture): Show " + work.file("gone.gif") + "\n");
     EXPECT_EQ(result.err,
               "PageEnter, action 1 (Condition: y = 1): Syntax error.\n"
               "MouseDown, action 1 (Output: Output \"{x + nope}\" to the status line): Syntax error.\n"
@@ -205,7 +210,12 @@ TEST_F(CommandLineProcessTest, CheckReportsEveryProblemWithItsEventAndAction)
                   + "' is missing!\n"
                   "MouseDown, action 3 (Audio: " + noise.Describe() + "): This audio is not in the correct format.  "
                   "It should be Sun '.au' format, 8000 Hz, mono, \xC2\xB5-law.\n"
-                  "Anim: File  '" + work.file("gone.gif") + "' is missing!\n");
+                  "FrameEnd, action 1 (Picture: Show " + work.file("gone.gif") + "): File  '" + work.file("gone.gif")
+                  + "' is missing!\n"
+                  "FrameEnd, action 2 (Picture: Show " + work.file("gone.gif") + "): File  '" + work.file("missing.au")
+                  + "' is missing!\n"
+                  "FrameEnd, action 2 (Picture: Show " + work.file("gone.gif") + "): File  '" + work.file("gone.gif")
+                  + "' is missing!\n");
 }
 
 TEST_F(CommandLineProcessTest, CheckOfASoundProjectListsItsActions)
