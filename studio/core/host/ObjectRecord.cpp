@@ -146,7 +146,8 @@ int ObjectRecord::bind(ProjectDocument* document, const std::string& path, bool 
 
     m_instance = m_exports->create ? m_exports->create(this, &hostServices()) : nullptr;
     if (!m_instance) {
-        m_module->unload();
+        // No object to answer for: forget the exports with the library.
+        destroy();
         return 0;
     }
     m_name = className();
