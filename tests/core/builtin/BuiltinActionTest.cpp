@@ -60,6 +60,11 @@ TEST_F(BuiltinActionTest, RecordsAndDescriptions)
              a.setInternalEvent(14);
              return a;
          }, "*14|", "Execute event \"PathEnd\""},
+        {"negative event number of a damaged file", [](auto& f) -> Action& {
+             auto& a = f.template add<EventAction>(ActionType::Event);
+             a.setEventNumber(-3);
+             return a;
+         }, "*-3|", "Execute event \"\""},
         {"user event 1 of 15 events", [](auto& f) -> Action& {
              auto& a = f.template add<EventAction>(ActionType::Event);
              a.setUserEvent(1);

@@ -41,7 +41,9 @@ std::string EventAction::Describe()
 {
     if (isUserEvent())
         return "Execute user event " + std::to_string(userEventId());
-    const std::string name = owner() ? owner()->eventName(m_eventNumber) : std::string();
+    // A negative number (only a damaged file holds one) names no event; the
+    // plug-in is not asked about it.
+    const std::string name = owner() && m_eventNumber >= 0 ? owner()->eventName(m_eventNumber) : std::string();
     return "Execute event \"" + name + "\"";
 }
 
