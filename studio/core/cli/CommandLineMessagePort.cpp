@@ -26,20 +26,13 @@ MessagePort::Answer CommandLineMessagePort::showMessage(const std::string& text,
 {
     ++m_shown;
     m_err << m_context << text << '\n';
-    if (buttons == Buttons::Ok) {
-        m_err.flush();
-        return Answer::Ok;
-    }
-    Answer answer = cautiousAnswer(buttons);
-    for (const Rule& rule : m_rules) {
-        if (publish::matchesText(text, rule.pattern)) {
-            answer = rule.answer;
-            break;
-        }
-    }
-    m_err << "Answered: " << answerText(answer) << '\n';
     m_err.flush();
-    return answer;
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    for (const Rule& rule : m_rules)
+        if (publish::matchesText(text, rule.pattern))
+            return rule.answer;
+    return cautiousAnswer(buttons);
 }
 
 }  // namespace tesk

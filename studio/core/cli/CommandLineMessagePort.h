@@ -12,8 +12,8 @@ namespace tesk {
 // message a line, prefixed with what the command is working on (if anything).
 // A question is answered from the command's rules, matched on the question's text
 // (%1, %2 in a rule's pattern stand for any text); any other question gets the
-// answer that changes nothing: Cancel, No or Abort. The answer follows on a line
-// of its own.
+// answer that changes nothing: Cancel, No or Abort. Only the texts are printed,
+// so that standard error carries exactly what the studio's boxes would show.
 class CommandLineMessagePort : public MessagePort {
 public:
     explicit CommandLineMessagePort(std::ostream& err) : m_err(err) {}

@@ -99,12 +99,12 @@ TEST(CommandLineMessagePortTest, QuestionsGetTheirRuleOrTheAnswerThatChangesNoth
     EXPECT_EQ(port.showMessage("Syntax error.", Icon::Exclamation, Buttons::Ok), Answer::Ok);
     EXPECT_EQ(port.shownCount(), 7);
     EXPECT_EQ(err.str(),
-              "Here: File  '/x' is missing!\nAnswered: Ignore\n"
-              "Here: Unable to copy file 'a' to 'b'!\nAnswered: Abort\n"
-              "Here: Create it?\nAnswered: No\n"
-              "Here: Replace it?\nAnswered: Cancel\n"
-              "Here: Find it?\nAnswered: Cancel\n"
-              "Here: Again?\nAnswered: Cancel\n"
+              "Here: File  '/x' is missing!\n"
+              "Here: Unable to copy file 'a' to 'b'!\n"
+              "Here: Create it?\n"
+              "Here: Replace it?\n"
+              "Here: Find it?\n"
+              "Here: Again?\n"
               "Syntax error.\n");
 }
 

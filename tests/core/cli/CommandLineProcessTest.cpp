@@ -271,15 +271,18 @@ TEST_F(CommandLineProcessTest, PublishAnswersItsQuestions)
 
     const Outcome kept = run({"--publish", project, site, "--page", page});
     EXPECT_EQ(kept.status, 1);
-    EXPECT_EQ(kept.err, "File '" + site + "Ovix.class' already exists.  Do you wish to replace it?\nAnswered: No\n"
-                        "File  '" + work.file("nowhere.au") + "' is missing!\nAnswered: Ignore\n" + kIncomplete);
+    EXPECT_EQ(kept.err, "File '" + site + "Ovix.class' already exists.  Do you wish to replace it?\n"
+                        "File  '" + work.file("nowhere.au") + "' is missing!\n" + kIncomplete);
     EXPECT_EQ(readFile(site + "Ovix.class"), "old");
     EXPECT_EQ(readFile(site + "other.html"), "other page");
     EXPECT_TRUE(fileExists(site + "Tesk.class"));
 
     const Outcome replaced = run({"--publish", project, site, "--replace"});
     EXPECT_EQ(replaced.status, 1);
-    EXPECT_NE(replaced.err.find("Answered: Yes\n"), std::string::npos);
+    EXPECT_EQ(replaced.err, "File '" + site + "Ovix.class' already exists.  Do you wish to replace it?\n"
+                            "File '" + site + "OvixMessage.class' already exists.  Do you wish to replace it?\n"
+                            "File  '" + work.file("nowhere.au") + "' is missing!\n"
+                            "File '" + site + "Tesk.class' already exists.  Do you wish to replace it?\n" + kIncomplete);
     EXPECT_EQ(readFile(site + "Ovix.class"), "Ovix.class");
 }
 
@@ -288,7 +291,7 @@ TEST_F(CommandLineProcessTest, PublishIntoAMissingFolderCreatesNothing)
     const std::string site = work.path() + "new-site";
     const Outcome result = run({"--publish", save(), site});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Directory '" + site + "' does not exist. Do you wish to create it?\nAnswered: No\n");
+    EXPECT_EQ(result.err, "Directory '" + site + "' does not exist. Do you wish to create it?\n");
     EXPECT_FALSE(fileExists(site));
 }
 
