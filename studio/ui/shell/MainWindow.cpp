@@ -144,8 +144,10 @@ void MainWindow::createCommands()
 {
     using namespace command;
     QStyle* look = style();
-    addCommand(kFileNew, QStringLiteral("&New..."), QStringLiteral("Create a new project"))
-        ->setShortcut(QKeySequence::New);
+    // The accelerator is part of the menu text; the toolbar shows the plain name.
+    QAction* newCommand = addCommand(kFileNew, QStringLiteral("&New...\tCtrl+N"), QStringLiteral("Create a new project"));
+    newCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    newCommand->setIconText(QStringLiteral("New"));
     commandAction(kFileNew)->setIcon(look->standardIcon(QStyle::SP_FileIcon));
     addCommand(kFileOpen, QStringLiteral("&Open..."), QStringLiteral("Open an existing project"))
         ->setShortcut(QKeySequence::Open);

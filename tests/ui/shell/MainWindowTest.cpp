@@ -136,13 +136,38 @@ private slots:
         }
     }
 
+    void commandsCarryTheirIds_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        const std::pair<int, const char*> commands[] = {
+            {57600, "&New...\tCtrl+N"}, {33117, "&Options..."}, {33137, "Tip Of The &Day..."},
+            {57664, "&About VarekTesk..."}, {57667, "&Help Topics"}, {33148, "&Tutorials"}, {33149, "&Samples"},
+            {33155, "Trou&ble Shooting"}, {33151, "Varek on the &Web"}, {33104, "&Insert Ovix..."},
+            {33105, "&Remove Ovix"}, {33108, "&Variables..."}, {33109, "&Functions..."}, {33121, "&Wizard..."},
+            {33144, "Ovix Properties..."}, {33114, "&Copy HTML To Clipboard"}, {33115, "&Browser Preview"},
+            {33125, "Create HTML &File..."}, {33116, "&Publish..."}, {33156, "&Embedded Expressions..."},
+            {57612, "Sen&d..."},
+        };
+        for (const auto& [id, text] : commands)
+            QTest::newRow(text) << id << QString::fromLatin1(text);
+    }
+
     void commandsCarryTheirIds()
     {
+        QFETCH(int, id);
+        QFETCH(QString, text);
         MainWindow window(studioSettings());
-        QCOMPARE(window.commandAction(command::kFileNew)->text(), QStringLiteral("&New..."));
+        QVERIFY(window.commandAction(id));
+        QCOMPARE(window.commandAction(id)->text(), text);
+        QCOMPARE(window.commandAction(id)->property("commandId").toInt(), id);
+    }
+
+    void newHasItsAcceleratorAndAPlainToolbarName()
+    {
+        MainWindow window(studioSettings());
         QCOMPARE(window.commandAction(command::kFileNew)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
-        QCOMPARE(window.commandAction(command::kOptions)->text(), QStringLiteral("&Options..."));
-        QCOMPARE(window.commandAction(command::kTipOfTheDay)->text(), QStringLiteral("Tip Of The &Day..."));
+        QCOMPARE(window.commandAction(command::kFileNew)->iconText(), QStringLiteral("New"));
         QCOMPARE(window.commandAction(command::kBrowserPreview)->statusTip(),
                  QStringLiteral("Preview the project in the default HTML Browser"));
     }
