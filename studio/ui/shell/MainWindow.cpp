@@ -124,6 +124,15 @@ MainWindow::MainWindow(StudioSettings& settings, QWidget* parent) : QMainWindow(
     resize(900, 640);
 }
 
+MainWindow::~MainWindow()
+{
+    // The project windows still open are destroyed with the base class, when this
+    // window is no longer a MainWindow: their signals must not reach it then.
+    disconnect(m_mdi, nullptr, this, nullptr);
+    for (ProjectWindow* project : projects())
+        disconnect(project, nullptr, this, nullptr);
+}
+
 QAction* MainWindow::addCommand(int commandId, const QString& text, const QString& statusTip)
 {
     auto* action = new QAction(text, this);

@@ -26,6 +26,7 @@ class MainWindow : public QMainWindow {
 
 public:
     explicit MainWindow(StudioSettings& settings, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     QAction* commandAction(int commandId) const;
     QMenu* topMenu(const QString& title) const;

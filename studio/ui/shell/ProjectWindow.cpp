@@ -191,7 +191,9 @@ bool ProjectWindow::editObjectProperties()
         const ObjectRecord* found = document->findObjectByName(name);
         return found && found != &main;
     };
-    ObjectPropertiesSheet sheet(properties, nameTaken, *m_document->ports().messages, this);
+    // Owned by the main window, not by this child window: the multi-document area
+    // takes Ctrl+Tab from every widget below it, and the sheet needs it for its pages.
+    ObjectPropertiesSheet sheet(properties, nameTaken, *m_document->ports().messages, window());
     if (sheet.exec() != QDialog::Accepted)
         return false;
     const ObjectProperties edited = sheet.values();

@@ -125,6 +125,24 @@ private slots:
         QVERIFY(!window->document().isModified());
     }
 
+    void ctrlTabTurnsThePagesOfTheSheetOfAProjectInTheMainWindow()
+    {
+        MainWindow main(studioSettings());
+        ProjectWindow* project = ProjectWindow::createNew(m_messages);
+        QVERIFY(project);
+        main.addProject(project);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        int turnedTo = -1;
+        onNextDialog([&turnedTo](ObjectPropertiesSheet& sheet) {
+            QTest::keyClick(sheet.generalPage()->nameField(), Qt::Key_Tab, Qt::ControlModifier);
+            turnedTo = sheet.tabs()->currentIndex();
+            sheet.reject();
+        });
+        QVERIFY(!project->editObjectProperties());
+        QCOMPARE(turnedTo, 1);
+    }
+
     void savedProjectOpensAgain()
     {
         QTemporaryDir folder;
