@@ -55,6 +55,9 @@ void PropertySheet::onTabChanged(int index)
         return;
     }
     m_current = index;
+    // The page the user turned to counts as shown even before the sheet is painted.
+    if (PropertyPage* entered = page(index))
+        entered->m_wasShown = true;
 }
 
 void PropertySheet::accept()

@@ -31,6 +31,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class PropertySheet;
     bool m_wasShown = false;
 };
 

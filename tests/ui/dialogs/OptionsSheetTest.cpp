@@ -141,6 +141,15 @@ private slots:
         QVERIFY(hintsAreReset());
     }
 
+    void cancelAfterTurningToHintsBeforeTheSheetIsPaintedResetsThem()
+    {
+        markAllHintsShown();
+        OptionsSheet sheet(studioSettings());
+        sheet.tabs()->setCurrentIndex(1);
+        sheet.reject();
+        QVERIFY(hintsAreReset());
+    }
+
     void cancelWithoutViewingHintsLeavesThem()
     {
         markAllHintsShown();
