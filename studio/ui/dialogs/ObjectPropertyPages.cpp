@@ -75,6 +75,7 @@ SummaryPage::SummaryPage(QWidget* parent)
       m_description(new QPlainTextEdit(this))
 {
     m_description->setObjectName(QStringLiteral("description"));
+    m_description->setTabChangesFocus(true);
     auto* author = new QGroupBox(QStringLiteral("Author"), this);
     auto* authorForm = new QFormLayout(author);
     authorForm->addRow(QStringLiteral("&First Name:"), m_firstName);

@@ -150,6 +150,7 @@ NonJavaPage::NonJavaPage(QWidget* parent) : PropertyPage(parent)
 {
     m_message = new QPlainTextEdit(this);
     m_message->setObjectName(QStringLiteral("nonJavaMessage"));
+    m_message->setTabChangesFocus(true);
     auto* label = new QLabel(QStringLiteral("Message:"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(explanation(QStringLiteral("The message below will be displayed when viewing the project with non "
