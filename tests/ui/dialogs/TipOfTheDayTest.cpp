@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <ctime>
+
 #include <memory>
 
 using namespace tesk;
@@ -76,6 +78,45 @@ private slots:
         TipOfTheDayDialog again(m_settings, m_messages, m_path);
         QCOMPARE(again.tipText(), QStringLiteral("New first.\n"));
         QCOMPARE(m_settings.readString("Tip", "TimeStamp", ""), fileTimeStamp(m_path.toStdString()));
+    }
+
+    void timeStampIsTheCtimeTextWithoutItsLineFeed()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "UTC");
+        tzset();
+        touch(QDateTime(QDate(2026, 1, 5), QTime(9, 3, 7), Qt::UTC));
+        {
+            TipOfTheDayDialog dialog(m_settings, m_messages, m_path);
+        }
+        QCOMPARE(m_settings.readString("Tip", "TimeStamp", ""), std::string("Mon Jan  5 09:03:07 2026"));
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        tzset();
+    }
+
+    void unusablePositionIsTroubleReading()
+    {
+        {
+            TipOfTheDayDialog dialog(m_settings, m_messages, m_path);  // stores the time stamp
+        }
+        m_settings.writeInt("Tip", "FilePos", -5);
+        TipOfTheDayDialog dialog(m_settings, m_messages, m_path);
+        QCOMPARE(m_messages.texts(), std::vector<std::string>{"Trouble reading the tips file"});
+        QVERIFY(dialog.nextButton()->isEnabled());
+    }
+
+    void positionPastTheEndStartsAgain()
+    {
+        {
+            TipOfTheDayDialog dialog(m_settings, m_messages, m_path);
+        }
+        m_settings.writeInt("Tip", "FilePos", 100000);
+        TipOfTheDayDialog dialog(m_settings, m_messages, m_path);
+        QCOMPARE(dialog.tipText(), QStringLiteral("First tip.\n"));
+        QVERIFY(m_messages.shown.empty());
     }
 
     void missingFileSaysSoAndDisablesNext()
