@@ -8,6 +8,7 @@
 #include "studio/ui/shell/AppIcon.h"
 #include "studio/ui/shell/CommandIds.h"
 #include "studio/ui/shell/CommandTarget.h"
+#include "studio/ui/shell/DialogKeyboard.h"
 #include "studio/ui/shell/HelpPages.h"
 #include "studio/ui/shell/ProjectWindow.h"
 #include "studio/ui/shell/QtMessagePort.h"
@@ -119,6 +120,7 @@ MainWindow::MainWindow(StudioSettings& settings, QWidget* parent) : QMainWindow(
     createMenus();
     createToolBar();
     createStatusBar();
+    new DialogKeyboard(this, this);
     loadRecentFiles();
     updateMenuState();
     resize(900, 640);

@@ -15,9 +15,7 @@
 #include "tesk/Version.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QTimer>
-#include <QWindow>
 
 namespace tesk {
 
@@ -34,7 +32,6 @@ StudioApplication::StudioApplication()
     QApplication::setApplicationName(QString::fromLatin1(version::kProductName));
     QApplication::setApplicationVersion(QString::fromLatin1(version::kProductVersion));
     connect(qApp, &QCoreApplication::aboutToQuit, this, &StudioApplication::writeBack);
-    qApp->installEventFilter(this);
 }
 
 StudioApplication::~StudioApplication()
@@ -142,31 +139,6 @@ void StudioApplication::showHint(int hint, const QPoint& screenPos)
     if (!m_tipWindow || !values.hintsShown() || values.hintState(hint) != HintDue)
         return;
     m_tipWindow->showHint(hint, screenPos, [](int shown) { studioSettings().setHintState(shown, HintShown); });
-}
-
-bool StudioApplication::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Hide && watched->isWidgetType()) {
-        const auto* widget = static_cast<QWidget*>(watched);
-        if (widget->isWindow() && (widget->windowType() == Qt::Dialog || widget->windowType() == Qt::Sheet))
-            QTimer::singleShot(0, this, &StudioApplication::returnFocus);
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void StudioApplication::returnFocus()
-{
-    // Without a window manager the keyboard stays with the root window once a
-    // dialog has gone, and every shortcut is dead until a click; give it to the
-    // window below the dialog, as a window manager does.
-    const QWindow* focus = QGuiApplication::focusWindow();
-    if (focus && focus->isVisible())
-        return;
-    QWidget* next = QApplication::activeModalWidget();
-    if (!next)
-        next = m_mainWindow;
-    if (next && next->isVisible() && !next->isMinimized())
-        next->activateWindow();
 }
 
 void StudioApplication::writeBack()

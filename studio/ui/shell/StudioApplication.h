@@ -56,14 +56,9 @@ public:
     // word becomes "shown" once the pop-up appears.
     void showHint(int hint, const QPoint& screenPos);
 
-protected:
-    // A closed dialog hands the keyboard back (see returnFocus()).
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void offerTipOfTheDay();
     void writeBack();
-    void returnFocus();
 
     VersionTexts m_version;
     std::vector<std::string> m_pluginFiles;

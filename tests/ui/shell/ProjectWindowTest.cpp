@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -141,6 +142,31 @@ private slots:
         });
         QVERIFY(!project->editObjectProperties());
         QCOMPARE(turnedTo, 1);
+    }
+
+    void ctrlTabTurnsThePagesOfAnyTabbedDialogOfAProjectWindow()
+    {
+        MainWindow main(studioSettings());
+        ProjectWindow* project = ProjectWindow::createNew(m_messages);
+        QVERIFY(project);
+        main.addProject(project);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QDialog dialog(project);
+        auto* tabs = new QTabWidget(&dialog);
+        auto* field = new QLineEdit;
+        tabs->addTab(field, QStringLiteral("One"));
+        tabs->addTab(new QLineEdit, QStringLiteral("Two"));
+        tabs->addTab(new QLineEdit, QStringLiteral("Three"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(10);  // the keyboard filter takes its place once the dialog is shown
+        QTest::keyClick(field, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QTest::keyClick(tabs->currentWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QTest::keyClick(field, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), 2);
     }
 
     void savedProjectOpensAgain()
