@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tesk {
@@ -58,6 +59,27 @@ void PropertySheet::onTabChanged(int index)
     // The page the user turned to counts as shown even before the sheet is painted.
     if (PropertyPage* entered = page(index))
         entered->m_wasShown = true;
+}
+
+void PropertySheet::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // After the dialog's own choice of focus, which would be the tab bar.
+    QTimer::singleShot(0, this, &PropertySheet::focusFirstField);
+}
+
+void PropertySheet::focusFirstField()
+{
+    QWidget* current = m_tabs->currentWidget();
+    if (!current || (focusWidget() && current->isAncestorOf(focusWidget())))
+        return;
+    for (QWidget* next = current->nextInFocusChain(); next && current->isAncestorOf(next);
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisible()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void PropertySheet::accept()

@@ -55,8 +55,13 @@ public:
     void accept() override;
     void reject() override;
 
+protected:
+    // The sheet opens with the keyboard in the first field of its page.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void onTabChanged(int index);
+    void focusFirstField();
 
     QTabWidget* m_tabs = nullptr;
     QDialogButtonBox* m_buttons = nullptr;

@@ -52,6 +52,15 @@ private slots:
         QCOMPARE(sheet.sizePage()->widthField()->text(), QStringLiteral("200"));
     }
 
+    void opensWithTheKeyboardInTheName()
+    {
+        test::ScriptedMessagePort messages;
+        ObjectPropertiesSheet sheet(mainObject(), takenBy({}), messages);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.generalPage()->nameField()));
+    }
+
     void insertedObjectHasOnlyGeneral()
     {
         test::ScriptedMessagePort messages;
