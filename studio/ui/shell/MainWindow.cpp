@@ -79,6 +79,13 @@ bool isDocumentCommand(int id)
     }
 }
 
+// Every menu item carries its command id, as its data and as a property.
+void setCommandId(QAction* action, int commandId)
+{
+    action->setProperty(kCommandIdProperty, commandId);
+    action->setData(commandId);
+}
+
 bool menuHasItem(const QMenu* menu, const QString& text)
 {
     for (const QAction* action : menu->actions())
@@ -138,7 +145,7 @@ MainWindow::~MainWindow()
 QAction* MainWindow::addCommand(int commandId, const QString& text, const QString& statusTip)
 {
     auto* action = new QAction(text, this);
-    action->setProperty(kCommandIdProperty, commandId);
+    setCommandId(action, commandId);
     action->setStatusTip(statusTip);
     connect(action, &QAction::triggered, this, [this, commandId] { runCommand(commandId); });
     m_commands[commandId] = action;
@@ -378,14 +385,14 @@ void MainWindow::prepareMenus()
             if (entry.isSeparator()) {
                 // Each separator entry is added once, and never after another separator.
                 if (lastItemHasText(tools) && !menuHasCommand(tools, id))
-                    tools->addSeparator()->setProperty(kCommandIdProperty, id);
+                    setCommandId(tools->addSeparator(), id);
                 continue;
             }
             const QString name = QString::fromLocal8Bit(entry.name.c_str());
             if (menuHasItem(tools, name))
                 continue;
             QAction* item = tools->addAction(name);
-            item->setProperty(kCommandIdProperty, id);
+            setCommandId(item, id);
             item->setStatusTip(QString::fromLocal8Bit(entry.command.c_str()));
             connect(item, &QAction::triggered, this, [this, id] { runCommand(id); });
         }

@@ -28,7 +28,7 @@ QList<Item> itemsAfter(QMenu* menu, int fixed)
     QList<Item> items;
     const QList<QAction*> actions = menu->actions();
     for (int i = fixed; i < actions.size(); ++i)
-        items.append({actions[i]->text(), actions[i]->isSeparator(), actions[i]->property("commandId").toInt()});
+        items.append({actions[i]->text(), actions[i]->isSeparator(), actions[i]->data().toInt()});
     return items;
 }
 
@@ -161,6 +161,7 @@ private slots:
         QVERIFY(window.commandAction(id));
         QCOMPARE(window.commandAction(id)->text(), text);
         QCOMPARE(window.commandAction(id)->property("commandId").toInt(), id);
+        QCOMPARE(window.commandAction(id)->data().toInt(), id);
     }
 
     void newHasItsAcceleratorAndAPlainToolbarName()
