@@ -21,6 +21,14 @@ MessagePort::Answer ScriptedMessagePort::showMessage(const std::string& text, Ic
     return Answer::Ok;
 }
 
+MessagePort::Answer ScriptedMessagePort::ask(const std::string& text, Icon icon, Buttons buttons,
+                                             Answer defaultAnswer)
+{
+    const Answer answer = showMessage(text, icon, buttons);
+    shown.back().defaultAnswer = defaultAnswer;
+    return answer;
+}
+
 std::vector<std::string> ScriptedMessagePort::texts() const
 {
     std::vector<std::string> result;

@@ -3,6 +3,7 @@
 #include "studio/core/ports/MessagePort.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,12 @@ public:
         std::string text;
         Icon icon;
         Buttons buttons;
+        // The default button of a question asked with one.
+        std::optional<Answer> defaultAnswer;
     };
 
     Answer showMessage(const std::string& text, Icon icon, Buttons buttons) override;
+    Answer ask(const std::string& text, Icon icon, Buttons buttons, Answer defaultAnswer) override;
     void beep() override { ++beeps; }
 
     void answerNext(Answer answer) { script.push_back(answer); }

@@ -138,7 +138,7 @@ bool PageExport::startBrowser(const std::string& page)
 
 void PageExport::offerResources(const char* question)
 {
-    if (m_ports.messages.showMessage(question, Icon::Question, Buttons::YesNo) == Answer::Yes && m_ports.showResources)
+    if (m_ports.messages.ask(question, Icon::Question, Buttons::YesNo, Answer::No) == Answer::Yes && m_ports.showResources)
         m_ports.showResources();
 }
 

@@ -16,6 +16,13 @@ public:
     virtual ~MessagePort() = default;
 
     virtual Answer showMessage(const std::string& text, Icon icon, Buttons buttons) = 0;
+    // A question whose default button (the one Enter chooses) is given; a port
+    // that has no such notion shows it as any other message.
+    virtual Answer ask(const std::string& text, Icon icon, Buttons buttons, Answer defaultAnswer)
+    {
+        (void)defaultAnswer;
+        return showMessage(text, icon, buttons);
+    }
     // The default beep of a refused action.
     virtual void beep() {}
 

@@ -46,7 +46,32 @@ MessagePort::Answer QtMessagePort::answerOf(int button)
     }
 }
 
+QMessageBox::StandardButton QtMessagePort::buttonOf(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Abort: return QMessageBox::Abort;
+    case Answer::Retry: return QMessageBox::Retry;
+    case Answer::Ignore: return QMessageBox::Ignore;
+    }
+    return QMessageBox::NoButton;
+}
+
 MessagePort::Answer QtMessagePort::showMessage(const std::string& text, Icon icon, Buttons buttons)
+{
+    return show(text, icon, buttons, QMessageBox::NoButton);
+}
+
+MessagePort::Answer QtMessagePort::ask(const std::string& text, Icon icon, Buttons buttons, Answer defaultAnswer)
+{
+    return show(text, icon, buttons, buttonOf(defaultAnswer));
+}
+
+MessagePort::Answer QtMessagePort::show(const std::string& text, Icon icon, Buttons buttons,
+                                        QMessageBox::StandardButton defaultButton)
 {
     QWidget* owner = m_owner ? m_owner.data() : QApplication::activeWindow();
     QMessageBox box(boxIcon(icon), QString::fromLatin1(version::kProductName),
@@ -55,6 +80,8 @@ MessagePort::Answer QtMessagePort::showMessage(const std::string& text, Icon ico
     box.setTextFormat(Qt::PlainText);
     if (buttons == Buttons::AbortRetryIgnore)
         box.setEscapeButton(QMessageBox::Abort);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     const int clicked = box.exec();
     // A box closed with its title-bar button (or Escape without a Cancel button)
     // answers as the box's own escape choice.

@@ -17,6 +17,7 @@ public:
     explicit QtMessagePort(QWidget* owner = nullptr);
 
     Answer showMessage(const std::string& text, Icon icon, Buttons buttons) override;
+    Answer ask(const std::string& text, Icon icon, Buttons buttons, Answer defaultAnswer) override;
     void beep() override;
 
     void setOwner(QWidget* owner) { m_owner = owner; }
@@ -24,8 +25,11 @@ public:
     static QMessageBox::Icon boxIcon(Icon icon);
     static QMessageBox::StandardButtons boxButtons(Buttons buttons);
     static Answer answerOf(int button);
+    static QMessageBox::StandardButton buttonOf(Answer answer);
 
 private:
+    Answer show(const std::string& text, Icon icon, Buttons buttons, QMessageBox::StandardButton defaultButton);
+
     QPointer<QWidget> m_owner;
 };
 

@@ -143,6 +143,7 @@ TEST_F(PageExportTest, CreateHtmlFileWritesThePageAndOffersTheResources)
               "Don't forget to copy any resources this project requires. Do you wish to view the resources now?");
     EXPECT_EQ(messages.shown[0].buttons, MessagePort::Buttons::YesNo);
     EXPECT_EQ(messages.shown[0].icon, MessagePort::Icon::Question);
+    EXPECT_EQ(messages.shown[0].defaultAnswer, MessagePort::Answer::No);
     EXPECT_EQ(resourcesShown, 1);
 }
 
@@ -185,6 +186,7 @@ TEST_F(PageExportTest, ClipboardGetsTheAppletElementAlone)
               std::vector<std::string>{"The relevant HTML segment has been copied to the clipboard. You may now paste "
                                        "this into a HTML file editor. Don't forget to copy any resources this project "
                                        "requires. Do you wish to view the resources now?"});
+    EXPECT_EQ(messages.shown[0].defaultAnswer, MessagePort::Answer::No);
     EXPECT_EQ(resourcesShown, 0);
 }
 
