@@ -2,6 +2,7 @@
 
 #include "common/archive/Archive.h"
 #include "common/path/PathRoutines.h"
+#include "common/runtime/RuntimeContract.h"
 #include "studio/core/actions/ActionGraph.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/HostServices.h"
@@ -389,10 +390,10 @@ std::string ObjectRecord::audioParameter(bool preview)
 {
     std::string text;
     if (!m_audio.empty()) {
-        text = "<PARAM NAME=Audio VALUE=\"";
+        text = std::string("<PARAM NAME=") + runtime::kParamAudio + " VALUE=\"";
         for (std::size_t i = 0; i < m_audio.size(); ++i) {
             if (i > 0)
-                text += '|';
+                text += runtime::kListSeparator;
             text += preview ? m_audio[i] : FileTitle(m_audio[i]);
         }
         text += "\">\r\n";
