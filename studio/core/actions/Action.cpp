@@ -172,10 +172,9 @@ void Action::PrepareResources()
         m_entry.resourcePrepare(m_handle);
 }
 
-int Action::editWithDialog()
+ActionEditorPort* Action::actionEditor() const
 {
-    ActionEditorPort* editor = m_owner ? m_owner->ports().actionEditor : nullptr;
-    return editor ? editor->editProperties(*this) : 0;
+    return m_owner ? m_owner->ports().actionEditor : nullptr;
 }
 
 bool Action::Disconnect(Action* target)

@@ -12,6 +12,7 @@
 
 namespace tesk {
 
+class ActionEditorPort;
 class Archive;
 class ObjectRecord;
 class ProjectDocument;
@@ -116,9 +117,9 @@ protected:
     void setSize(Size size) { m_size = size; }
     // Marks the owner's document modified.
     void markModified() const;
-    // Opens the dialog of a built-in action through the action editor port;
-    // 0 when there is none.
-    int editWithDialog();
+    // The dialogs of the built-in actions; null when there are none (the command
+    // line, most tests): the actions then report that nothing changed.
+    ActionEditorPort* actionEditor() const;
     // Asks the user to confirm replacing an existing link; true for Yes. Shows the
     // refusal for a start action target and answers false.
     bool confirmLink(const Action* target, const Action* existing) const;

@@ -6,6 +6,7 @@
 #include "studio/core/actions/RecordEncoding.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/ObjectRecord.h"
+#include "studio/core/ports/ActionEditorPort.h"
 
 namespace tesk {
 
@@ -41,7 +42,8 @@ void ConditionAction::Serialize(Archive& archive)
 
 int ConditionAction::EditProperties()
 {
-    return editWithDialog();
+    ActionEditorPort* editor = actionEditor();
+    return editor ? editor->editCondition(*this) : 0;
 }
 
 std::string ConditionAction::Describe()

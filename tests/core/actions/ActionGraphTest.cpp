@@ -225,9 +225,9 @@ TEST_F(ActionGraphTest, StudioActionsEditThroughTheEditorPortOnly)
     EXPECT_EQ(branch->EditProperties(), 0);
 
     struct Editor : ActionEditorPort {
-        int editProperties(Action& action) override
+        int editCondition(ConditionAction& action) override
         {
-            static_cast<ConditionAction&>(action).setExpression("mouseX > 3");
+            action.setExpression("mouseX > 3");
             return 1;
         }
     } editor;

@@ -4,6 +4,7 @@
 #include "studio/core/actions/RecordEncoding.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/ObjectRecord.h"
+#include "studio/core/ports/ActionEditorPort.h"
 
 namespace tesk {
 
@@ -48,7 +49,8 @@ void AssignAction::Serialize(Archive& archive)
 
 int AssignAction::EditProperties()
 {
-    return editWithDialog();
+    ActionEditorPort* editor = actionEditor();
+    return editor ? editor->editAssign(*this) : 0;
 }
 
 std::string AssignAction::GenerateText()

@@ -5,6 +5,7 @@
 #include "studio/core/actions/RecordEncoding.h"
 #include "studio/core/actions/builtin/BuiltinText.h"
 #include "studio/core/host/ObjectRecord.h"
+#include "studio/core/ports/ActionEditorPort.h"
 
 namespace tesk {
 
@@ -46,7 +47,8 @@ void AudioAction::Serialize(Archive& archive)
 
 int AudioAction::EditProperties()
 {
-    return editWithDialog();
+    ActionEditorPort* editor = actionEditor();
+    return editor ? editor->editAudio(*this) : 0;
 }
 
 void AudioAction::PrepareResources()

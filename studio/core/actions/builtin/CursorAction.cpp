@@ -4,6 +4,7 @@
 #include "studio/core/actions/RecordEncoding.h"
 
 #include <array>
+#include "studio/core/ports/ActionEditorPort.h"
 
 namespace tesk {
 
@@ -42,7 +43,8 @@ void CursorAction::Serialize(Archive& archive)
 
 int CursorAction::EditProperties()
 {
-    return editWithDialog();
+    ActionEditorPort* editor = actionEditor();
+    return editor ? editor->editCursor(*this) : 0;
 }
 
 std::string CursorAction::GenerateText()

@@ -3,6 +3,7 @@
 #include "common/archive/Archive.h"
 #include "studio/core/actions/RecordEncoding.h"
 #include "studio/core/host/ObjectRecord.h"
+#include "studio/core/ports/ActionEditorPort.h"
 
 namespace tesk {
 
@@ -29,7 +30,8 @@ void EventAction::Serialize(Archive& archive)
 
 int EventAction::EditProperties()
 {
-    return editWithDialog();
+    ActionEditorPort* editor = actionEditor();
+    return editor ? editor->editEvent(*this) : 0;
 }
 
 std::string EventAction::GenerateText()

@@ -2,6 +2,7 @@
 
 #include "common/archive/Archive.h"
 #include "studio/core/actions/RecordEncoding.h"
+#include "studio/core/ports/ActionEditorPort.h"
 
 namespace tesk {
 
@@ -38,7 +39,8 @@ void InternetAction::Serialize(Archive& archive)
 
 int InternetAction::EditProperties()
 {
-    return editWithDialog();
+    ActionEditorPort* editor = actionEditor();
+    return editor ? editor->editInternet(*this) : 0;
 }
 
 std::string InternetAction::GenerateText()

@@ -3,6 +3,7 @@
 #include "common/archive/Archive.h"
 #include "studio/core/actions/RecordEncoding.h"
 #include "studio/core/actions/builtin/BuiltinText.h"
+#include "studio/core/ports/ActionEditorPort.h"
 
 namespace tesk {
 
@@ -31,7 +32,8 @@ void OutputAction::Serialize(Archive& archive)
 
 int OutputAction::EditProperties()
 {
-    return editWithDialog();
+    ActionEditorPort* editor = actionEditor();
+    return editor ? editor->editOutput(*this) : 0;
 }
 
 std::string OutputAction::GenerateText()

@@ -4,6 +4,7 @@
 #include "common/duration/Duration.h"
 #include "studio/core/actions/RecordEncoding.h"
 #include "studio/core/actions/builtin/BuiltinText.h"
+#include "studio/core/ports/ActionEditorPort.h"
 
 namespace tesk {
 
@@ -25,7 +26,8 @@ void PauseAction::Serialize(Archive& archive)
 
 int PauseAction::EditProperties()
 {
-    return editWithDialog();
+    ActionEditorPort* editor = actionEditor();
+    return editor ? editor->editPause(*this) : 0;
 }
 
 std::string PauseAction::GenerateText()

@@ -4,6 +4,7 @@
 #include "common/duration/Duration.h"
 #include "studio/core/actions/RecordEncoding.h"
 #include "studio/core/actions/builtin/BuiltinText.h"
+#include "studio/core/ports/ActionEditorPort.h"
 
 namespace tesk {
 
@@ -30,7 +31,8 @@ void TimerAction::Serialize(Archive& archive)
 
 int TimerAction::EditProperties()
 {
-    return editWithDialog();
+    ActionEditorPort* editor = actionEditor();
+    return editor ? editor->editTimer(*this) : 0;
 }
 
 std::string TimerAction::GenerateText()

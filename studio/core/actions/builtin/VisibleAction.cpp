@@ -3,6 +3,7 @@
 #include "common/archive/Archive.h"
 #include "studio/core/actions/RecordEncoding.h"
 #include "studio/core/host/ObjectRecord.h"
+#include "studio/core/ports/ActionEditorPort.h"
 
 namespace tesk {
 
@@ -24,7 +25,8 @@ void VisibleAction::Serialize(Archive& archive)
 
 int VisibleAction::EditProperties()
 {
-    return editWithDialog();
+    ActionEditorPort* editor = actionEditor();
+    return editor ? editor->editVisible(*this) : 0;
 }
 
 std::string VisibleAction::GenerateText()
