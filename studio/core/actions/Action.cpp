@@ -2,11 +2,11 @@
 
 #include "common/archive/Archive.h"
 #include "studio/core/actions/ConnectionRouting.h"
-#include "studio/core/host/ObjectRecord.h"
+#include "studio/core/expr/ExpressionEngine.h"
+#include "studio/core/actions/ActionOwner.h"
 #include "studio/core/host/PluginArchive.h"
 #include "studio/core/ports/ActionEditorPort.h"
 #include "studio/core/ports/HintWordsPort.h"
-#include "studio/core/project/ProjectDocument.h"
 
 #include <algorithm>
 
@@ -30,19 +30,32 @@ std::string copyText(const char* text)
 
 }  // namespace
 
-Action::Action(ObjectRecord* owner, int typeCode, Point position, const void* pluginInit)
+Action::Action(ActionOwner* owner, int typeCode, Point position, const void* pluginInit)
     : m_position(position), m_typeCode(typeCode), m_owner(owner)
 {
     bindToOwner(pluginInit);
-    if (!isStart() && m_owner)
-        m_owner->addReference();
+    restoreOwnerReference();
 }
 
 Action::~Action()
 {
     releaseHandle();
-    if (!isStart() && m_owner)
+    releaseOwnerReference();
+}
+
+void Action::releaseOwnerReference()
+{
+    if (m_countsReference && m_owner)
         m_owner->releaseReference();
+    m_countsReference = false;
+}
+
+void Action::restoreOwnerReference()
+{
+    if (m_countsReference || isStart() || !m_owner)
+        return;
+    m_owner->addReference();
+    m_countsReference = true;
 }
 
 void Action::bindToOwner(const void* pluginInit)
@@ -59,34 +72,21 @@ void Action::releaseHandle()
     m_handle = nullptr;
 }
 
-void Action::switchOwner(ObjectRecord* owner)
+void Action::switchOwner(ActionOwner* owner)
 {
     if (owner == m_owner)
         return;
     releaseHandle();
-    if (!isStart() && m_owner)
-        m_owner->releaseReference();
+    releaseOwnerReference();
     m_owner = owner;
     bindToOwner(nullptr);
-    if (!isStart() && m_owner)
-        m_owner->addReference();
-}
-
-ProjectDocument* Action::document() const
-{
-    return m_owner ? m_owner->document() : nullptr;
-}
-
-void Action::markModified() const
-{
-    if (ProjectDocument* doc = document())
-        doc->setModified(true);
+    restoreOwnerReference();
 }
 
 MessagePort::Answer Action::showMessage(const std::string& text, MessagePort::Icon icon,
                                         MessagePort::Buttons buttons) const
 {
-    MessagePort* messages = m_owner ? m_owner->ports().messages : nullptr;
+    MessagePort* messages = m_owner ? m_owner->messages() : nullptr;
     if (!messages)
         return buttons == MessagePort::Buttons::YesNo || buttons == MessagePort::Buttons::YesNoCancel
                    ? MessagePort::Answer::Yes
@@ -106,8 +106,8 @@ void Action::Serialize(Archive& archive)
         archive.writeInt(m_next ? m_next->id() : -1);
         archive.writeInt(m_owner ? m_owner->pageIndex() : m_missingOwnerIndex);
     } else {
-        const ProjectDocument* doc = document();
-        const std::uint8_t fileSchema = doc ? doc->fileSchema() : 1;
+        const ActionContext* context = m_owner ? m_owner->context() : nullptr;
+        const std::uint8_t fileSchema = context ? context->fileSchema() : 1;
         m_loadedSchema = fileSchema > 0 ? archive.readByte() : 0;
         m_comment = archive.readString();
         m_position.x = archive.readInt();
@@ -117,7 +117,7 @@ void Action::Serialize(Archive& archive)
         if (ownerIndex > 0) {
             // The action belongs to an inserted object: its handle and entry points
             // come from that object's plug-in before the plug-in data is read.
-            ObjectRecord* owner = doc ? doc->findObjectByIndex(ownerIndex) : nullptr;
+            ActionOwner* owner = context ? context->ownerByPageIndex(ownerIndex) : nullptr;
             m_missingOwnerIndex = owner ? 0 : ownerIndex;
             switchOwner(owner);
         }
@@ -174,7 +174,7 @@ void Action::PrepareResources()
 
 ActionEditorPort* Action::actionEditor() const
 {
-    return m_owner ? m_owner->ports().actionEditor : nullptr;
+    return m_owner ? m_owner->actionEditor() : nullptr;
 }
 
 bool Action::Disconnect(Action* target)
@@ -196,7 +196,7 @@ bool Action::confirmLink(const Action* target, const Action* existing) const
     if (existing && showMessage(kReplaceConnection, MessagePort::Icon::Question, MessagePort::Buttons::YesNo) !=
                         MessagePort::Answer::Yes)
         return false;
-    if (HintWordsPort* hints = m_owner ? m_owner->ports().hints : nullptr)
+    if (HintWordsPort* hints = m_owner ? m_owner->hints() : nullptr)
         hints->markDue(kConnectionHintWord);
     return true;
 }
@@ -229,8 +229,6 @@ bool Action::HitTest(Point point) const
 void Action::MoveTo(int x, int y)
 {
     m_position = {x, y};
-    if (m_owner)
-        markModified();
 }
 
 void Action::Draw(DrawingContext& dc)

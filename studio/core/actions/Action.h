@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugin_sdk/OvixPlugin.h"
+#include "studio/core/actions/ActionOwner.h"
 #include "studio/core/actions/ActionTypes.h"
 #include "studio/core/actions/DrawingContext.h"
 #include "studio/core/actions/Geometry.h"
@@ -12,23 +13,7 @@
 
 namespace tesk {
 
-class ActionEditorPort;
 class Archive;
-class ObjectRecord;
-class ProjectDocument;
-
-// The seven per-action exports of a plug-in, bound by name. An entry that the
-// plug-in lacks stays null and is treated as answering no handle, no change, the
-// empty text or nothing.
-struct ActionEntryPoints {
-    ActionCreateFn create = nullptr;
-    ActionDestroyFn destroy = nullptr;
-    ActionEditFn edit = nullptr;
-    ActionGenerateFn generate = nullptr;
-    ActionInfoFn info = nullptr;
-    ActionSerializeFn serialize = nullptr;
-    ActionResourcePrepareFn resourcePrepare = nullptr;
-};
 
 // One box on the design canvas. Plain Action is the class of every plug-in
 // action: it forwards to the owner plug-in's entry points through its handle.
@@ -42,7 +27,7 @@ public:
     // Binds the owner's entry points and asks the owner's plug-in for a handle with
     // ActionCreate(instance, typeCode, pluginInit). Built-in classes pass a null
     // pluginInit and read their own initial-value record.
-    Action(ObjectRecord* owner, int typeCode, Point position, const void* pluginInit);
+    Action(ActionOwner* owner, int typeCode, Point position, const void* pluginInit);
     // Every action but a start action counts as a reference to its owner from
     // construction to destruction. Destroys the plug-in handle.
     virtual ~Action();
@@ -84,7 +69,7 @@ public:
     int typeCode() const { return m_typeCode; }
     bool isStart() const { return m_typeCode == ActionType::Start; }
     bool isCondition() const { return m_typeCode == ActionType::Condition; }
-    ObjectRecord* owner() const { return m_owner; }
+    ActionOwner* owner() const { return m_owner; }
     Point position() const { return m_position; }
     Size size() const { return m_size; }
 
@@ -105,8 +90,12 @@ public:
     OvixActionHandle pluginHandle() const { return m_handle; }
     const ActionEntryPoints& entryPoints() const { return m_entry; }
 
-    // The document of the owner, or null.
-    ProjectDocument* document() const;
+    // An action counts as one reference to its owner while it belongs to a graph:
+    // from its construction until it is taken out of the graph, and again once it
+    // is put back.
+    bool countsReference() const { return m_countsReference; }
+    void releaseOwnerReference();
+    void restoreOwnerReference();
 
     // An initial-value record is an array of element pointers, one per field:
     // a number element points to an int32, a text element to a NUL-terminated text.
@@ -115,8 +104,6 @@ public:
 
 protected:
     void setSize(Size size) { m_size = size; }
-    // Marks the owner's document modified.
-    void markModified() const;
     // The dialogs of the built-in actions; null when there are none (the command
     // line, most tests): the actions then report that nothing changed.
     ActionEditorPort* actionEditor() const;
@@ -133,7 +120,7 @@ private:
     void releaseHandle();
     // Moves a loaded action to the object named by its stored page index: the
     // handle and entry points then come from that object's plug-in.
-    void switchOwner(ObjectRecord* owner);
+    void switchOwner(ActionOwner* owner);
     void serializePluginData(Archive& archive);
 
     int m_visited = 0;
@@ -142,13 +129,14 @@ private:
     int m_loadedNextId = -1;
     // The stored owner page index of an action whose owner is missing, written back unchanged.
     int m_missingOwnerIndex = 0;
+    bool m_countsReference = false;
     std::string m_comment;
     std::uint8_t m_loadedSchema = 1;
     std::uint8_t m_currentSchema = 1;
     OvixActionHandle m_handle = nullptr;
     Point m_position;
     int m_typeCode;
-    ObjectRecord* m_owner;
+    ActionOwner* m_owner;
     ActionEntryPoints m_entry;
     Size m_size = kBoxSize;
     Size m_inset = kInset;

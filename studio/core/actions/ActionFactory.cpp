@@ -14,7 +14,7 @@
 
 namespace tesk {
 
-std::unique_ptr<Action> CreateActionObject(ObjectRecord* owner, int typeCode, Point position, const void* init)
+std::unique_ptr<Action> CreateActionObject(ActionOwner* owner, int typeCode, Point position, const void* init)
 {
     switch (typeCode) {
     case ActionType::Condition:

@@ -6,8 +6,8 @@
 #include "studio/core/actions/RecordEncoding.h"
 #include "studio/core/actions/StartAction.h"
 #include "studio/core/expr/ExpressionEngine.h"
-#include "studio/core/host/ObjectRecord.h"
-#include "studio/core/project/ProjectDocument.h"
+#include "studio/core/actions/ActionOwner.h"
+#include "studio/core/ports/MessagePort.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ constexpr std::uint64_t kMinimumActionBytes = 2 + 1 + 8 + 4 + 4;
 
 }  // namespace
 
-ActionGraph::ActionGraph(ObjectRecord* owner, int eventIndex) : m_owner(owner), m_eventIndex(eventIndex)
+ActionGraph::ActionGraph(ActionOwner* owner, int eventIndex) : m_owner(owner), m_eventIndex(eventIndex)
 {
     m_actions.push_back(std::make_unique<StartAction>(owner, eventIndex, kStartPosition));
 }
@@ -41,21 +41,9 @@ StartAction* ActionGraph::startAction() const
     return static_cast<StartAction*>(m_actions.front().get());
 }
 
-void ActionGraph::notify(int hint) const
-{
-    if (ProjectDocument* doc = m_owner ? m_owner->document() : nullptr)
-        doc->updateAllViews(hint);
-}
-
-void ActionGraph::markModified() const
-{
-    if (ProjectDocument* doc = m_owner ? m_owner->document() : nullptr)
-        doc->setModified(true);
-}
-
 // ---- Editing ----------------------------------------------------------------------------
 
-Action* ActionGraph::CreateAction(ObjectRecord* owner, int typeCode, int x, int y, const void* init)
+Action* ActionGraph::CreateAction(ActionOwner* owner, int typeCode, int x, int y, const void* init)
 {
     if (typeCode == ActionType::Start) {
         if (!m_actions.empty())
@@ -64,9 +52,7 @@ Action* ActionGraph::CreateAction(ObjectRecord* owner, int typeCode, int x, int 
     } else {
         m_actions.push_back(CreateActionObject(owner, typeCode, {x, y}, init));
     }
-    Action* created = m_actions.back().get();
-    notify(Hint::ActionCreated);
-    return created;
+    return m_actions.back().get();
 }
 
 void ActionGraph::RemoveAction(Action* action)
@@ -74,21 +60,84 @@ void ActionGraph::RemoveAction(Action* action)
     if (!action)
         return;
     if (action->isStart()) {
-        if (MessagePort* messages = m_owner ? m_owner->ports().messages : nullptr)
-            messages->showStop(kNoStartRemoval);
+        refuseStartRemoval();
         return;
     }
-    auto found = std::find_if(m_actions.begin(), m_actions.end(),
-                              [action](const std::unique_ptr<Action>& each) { return each.get() == action; });
-    if (found == m_actions.end())
+    const int index = indexOf(action);
+    if (index < 0)
         return;
+    DetachedLinks links;
+    takeAction(index, links);
+}
+
+void ActionGraph::refuseStartRemoval() const
+{
+    if (MessagePort* messages = m_owner ? m_owner->messages() : nullptr)
+        messages->showStop(kNoStartRemoval);
+}
+
+int ActionGraph::indexOf(const Action* action) const
+{
+    for (std::size_t i = 0; i < m_actions.size(); ++i)
+        if (m_actions[i].get() == action)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::unique_ptr<Action> ActionGraph::takeAction(int index, DetachedLinks& links)
+{
+    Action* action = at(index);
+    links = DetachedLinks();
+    links.next = indexOf(action->next());
+    if (auto* condition = dynamic_cast<ConditionAction*>(action))
+        links.conditionTarget = indexOf(condition->conditionTarget());
+    for (int i = 0; i < count(); ++i) {
+        Action* other = at(i);
+        if (other->next() == action)
+            links.incoming.push_back({i, false});
+        auto* condition = dynamic_cast<ConditionAction*>(other);
+        if (condition && condition->conditionTarget() == action)
+            links.incoming.push_back({i, true});
+    }
     for (const auto& each : m_actions)
         each->ForgetLinksTo(action);
     if (m_wizardLast == action)
         m_wizardLast = nullptr;
-    m_actions.erase(found);
-    markModified();
-    notify(Hint::ActionRemoved);
+
+    std::unique_ptr<Action> taken = std::move(m_actions[static_cast<std::size_t>(index)]);
+    m_actions.erase(m_actions.begin() + index);
+    // Links of a taken action are kept as positions: the actions they named may be
+    // replaced (a graph rebuilt by the wizard and restored) before it comes back.
+    taken->setNext(nullptr);
+    if (auto* condition = dynamic_cast<ConditionAction*>(taken.get()))
+        condition->setConditionTargetLink(nullptr);
+    taken->releaseOwnerReference();
+    return taken;
+}
+
+Action* ActionGraph::putAction(int index, std::unique_ptr<Action> action, const DetachedLinks& links)
+{
+    Action* put = action.get();
+    put->restoreOwnerReference();
+    m_actions.insert(m_actions.begin() + index, std::move(action));
+    put->setNext(actionAt(links.next));
+    if (auto* condition = dynamic_cast<ConditionAction*>(put))
+        condition->setConditionTargetLink(actionAt(links.conditionTarget));
+    for (const DetachedLinks::Incoming& link : links.incoming) {
+        Action* from = actionAt(link.from);
+        if (!from)
+            continue;
+        if (!link.conditionTarget)
+            from->setNext(put);
+        else if (auto* condition = dynamic_cast<ConditionAction*>(from))
+            condition->setConditionTargetLink(put);
+    }
+    return put;
+}
+
+Action* ActionGraph::actionAt(int index) const
+{
+    return index >= 0 && index < count() ? at(index) : nullptr;
 }
 
 void ActionGraph::Restart()
@@ -128,14 +177,11 @@ bool ActionGraph::EditAt(Point point)
 {
     Action* action = HitTest(point);
     if (!action) {
-        if (MessagePort* messages = m_owner ? m_owner->ports().messages : nullptr)
+        if (MessagePort* messages = m_owner ? m_owner->messages() : nullptr)
             messages->beep();
         return false;
     }
-    if (!action->EditProperties())
-        return false;
-    markModified();
-    return true;
+    return action->EditProperties() != 0;
 }
 
 Size ActionGraph::GetExtent() const

@@ -10,22 +10,37 @@
 namespace tesk {
 
 class Archive;
-class ObjectRecord;
+class ActionOwner;
 class StartAction;
 
+// Where the links of an action taken out of its graph pointed, by position, so
+// that putting it back restores them.
+struct DetachedLinks {
+    struct Incoming {
+        int from = -1;
+        bool conditionTarget = false;
+    };
+    int next = -1;
+    int conditionTarget = -1;
+    // Links of other actions to it, by their positions while it was in the graph.
+    std::vector<Incoming> incoming;
+};
+
 // The actions of one event of one object. Element 0 is always the start action;
-// the graph owns every action and keeps the links inside itself.
+// the graph owns every action and keeps the links inside itself. The graph is
+// plain data: it tells no one of its changes and marks nothing modified; the
+// project's editing layer does both around every change it makes.
 class ActionGraph {
 public:
     static constexpr Point kStartPosition{10, 10};
 
     // Creates the start action at (10, 10).
-    ActionGraph(ObjectRecord* owner, int eventIndex);
+    ActionGraph(ActionOwner* owner, int eventIndex);
     ~ActionGraph();
     ActionGraph(const ActionGraph&) = delete;
     ActionGraph& operator=(const ActionGraph&) = delete;
 
-    ObjectRecord* owner() const { return m_owner; }
+    ActionOwner* owner() const { return m_owner; }
     int eventIndex() const { return m_eventIndex; }
     StartAction* startAction() const;
     const std::vector<std::unique_ptr<Action>>& actions() const { return m_actions; }
@@ -33,14 +48,28 @@ public:
     Action* at(int index) const { return m_actions[static_cast<std::size_t>(index)].get(); }
 
     // Creates an action of owner at (x, y) and appends it; code -1 answers the
-    // existing start action. Views get hint 7.
-    Action* CreateAction(ObjectRecord* owner, int typeCode, int x, int y, const void* init = nullptr);
+    // existing start action.
+    Action* CreateAction(ActionOwner* owner, int typeCode, int x, int y, const void* init = nullptr);
     // Refuses the start action with a message; otherwise clears every link to the
-    // action, destroys it, marks the document modified and sends hint 8.
+    // action and destroys it.
     void RemoveAction(Action* action);
-    // Destroys every action and creates a new start action at (10, 10), which the
-    // views learn with hint 7 (the wizard's restart).
+    // Shows "You cannot delete the start action!".
+    void refuseStartRemoval() const;
+    // Destroys every action and creates a new start action at (10, 10) (the
+    // wizard's restart).
     void Restart();
+
+    // The position of an action in the graph, or -1.
+    int indexOf(const Action* action) const;
+    // The action at a position, or null outside the graph.
+    Action* actionAt(int index) const;
+    // Takes the action at index out of the graph (it must not be the start action):
+    // every link to it is cleared, its own links are cleared, and all of them are
+    // described in links; it no longer counts as a reference to its owner.
+    std::unique_ptr<Action> takeAction(int index, DetachedLinks& links);
+    // Puts a taken action back at index (the graph being as it was when it was
+    // taken) and restores its links and its reference.
+    Action* putAction(int index, std::unique_ptr<Action> action, const DetachedLinks& links);
 
     Action* FindById(int id) const;
     // The topmost action whose box holds the point, or null.
@@ -73,13 +102,11 @@ public:
 
 private:
     void appendChain(std::string& text, Action* first, bool topLevel);
-    void notify(int hint) const;
-    void markModified() const;
     void loadActions(Archive& archive);
     void destroyActions();
 
     std::vector<std::unique_ptr<Action>> m_actions;
-    ObjectRecord* m_owner;
+    ActionOwner* m_owner;
     int m_eventIndex;
     int m_counter = 0;
     Point m_wizardInsertion{10, 10};

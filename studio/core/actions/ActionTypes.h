@@ -30,17 +30,4 @@ constexpr bool isBuiltIn(int code)
 }
 }  // namespace ActionType
 
-// Hint numbers with which a document tells its views what changed.
-namespace Hint {
-constexpr int ObjectAdded = 1;
-constexpr int ObjectRemoving = 2;
-constexpr int WizardFinished = 3;
-constexpr int ShowEvent = 4;
-constexpr int FileLoaded = 6;
-constexpr int ActionCreated = 7;
-constexpr int ActionRemoved = 8;
-constexpr int PropertiesChanged = 12;
-constexpr int WizardStarting = 13;
-}  // namespace Hint
-
 }  // namespace tesk

@@ -5,7 +5,7 @@
 #include "studio/core/actions/ConnectionRouting.h"
 #include "studio/core/actions/RecordEncoding.h"
 #include "studio/core/expr/ExpressionEngine.h"
-#include "studio/core/host/ObjectRecord.h"
+#include "studio/core/actions/ActionOwner.h"
 #include "studio/core/ports/ActionEditorPort.h"
 
 namespace tesk {
@@ -14,7 +14,7 @@ namespace {
 const char* const kWhichConnection = "Do you wish to break the conditional connection?";
 }
 
-ConditionAction::ConditionAction(ObjectRecord* owner, Point position, const void*)
+ConditionAction::ConditionAction(ActionOwner* owner, Point position, const void*)
     : Action(owner, ActionType::Condition, position, nullptr)
 {
     setSize(kDiamondSize);
@@ -88,7 +88,7 @@ void ConditionAction::ForgetLinksTo(const Action* removed)
 
 bool ConditionAction::GenerateRecord(std::string& record)
 {
-    ObjectRecord* owner = this->owner();
+    ActionOwner* owner = this->owner();
     std::string coded;
     if (!owner || !owner->engine().Convert(m_expression, coded))
         return false;

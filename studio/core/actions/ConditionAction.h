@@ -15,7 +15,7 @@ class ConditionAction : public Action {
 public:
     static constexpr Size kDiamondSize{160, 160};
 
-    ConditionAction(ObjectRecord* owner, Point position, const void* init = nullptr);
+    ConditionAction(ActionOwner* owner, Point position, const void* init = nullptr);
 
     const std::string& expression() const { return m_expression; }
     void setExpression(const std::string& expression) { m_expression = expression; }

@@ -1,7 +1,7 @@
 #include "studio/core/actions/RecordEncoding.h"
 
 #include "studio/core/expr/ExpressionEngine.h"
-#include "studio/core/host/ObjectRecord.h"
+#include "studio/core/actions/ActionOwner.h"
 
 #include <cstdio>
 
@@ -43,7 +43,7 @@ std::string collectEmbedded(const std::string& text, std::size_t& i)
 
 }  // namespace
 
-std::string ActionHeader(const ObjectRecord* owner, int typeCode)
+std::string ActionHeader(const ActionOwner* owner, int typeCode)
 {
     if (!owner)
         return {};
@@ -56,7 +56,7 @@ std::string ActionHeader(const ObjectRecord* owner, int typeCode)
     return header;
 }
 
-std::string EncodeParameter(const std::string& text, ObjectRecord* owner, bool last)
+std::string EncodeParameter(const std::string& text, ActionOwner* owner, bool last)
 {
     if (!owner)
         return {};
@@ -92,7 +92,7 @@ std::string EncodeParameter(const std::string& text, ObjectRecord* owner, bool l
     return encoded;
 }
 
-std::string EncodeReference(int id, ObjectRecord* owner, bool last)
+std::string EncodeReference(int id, ActionOwner* owner, bool last)
 {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%i", id);

@@ -1,10 +1,10 @@
 #include "studio/core/actions/StartAction.h"
 
-#include "studio/core/host/ObjectRecord.h"
+#include "studio/core/actions/ActionOwner.h"
 
 namespace tesk {
 
-StartAction::StartAction(ObjectRecord* owner, int eventIndex, Point position, const void* pluginInit)
+StartAction::StartAction(ActionOwner* owner, int eventIndex, Point position, const void* pluginInit)
     : Action(owner, ActionType::Start, position, pluginInit), m_eventIndex(eventIndex)
 {
 }

@@ -8,7 +8,7 @@ namespace tesk {
 // where the event's chain begins.
 class StartAction : public Action {
 public:
-    StartAction(ObjectRecord* owner, int eventIndex, Point position, const void* pluginInit = nullptr);
+    StartAction(ActionOwner* owner, int eventIndex, Point position, const void* pluginInit = nullptr);
 
     int eventIndex() const { return m_eventIndex; }
 

@@ -66,7 +66,7 @@ bool ProjectCheck::run()
 // with each of them.
 void ProjectCheck::checkAction(Action& action)
 {
-    ObjectRecord* owner = action.owner();
+    ObjectRecord* owner = ObjectRecord::of(action.owner());
     if (!owner)
         return;
     owner->audioParameter(false);  // empties the audio list
@@ -111,7 +111,7 @@ ProjectCheck::ActionLabel ProjectCheck::label(const std::string& eventName, int 
 {
     ActionLabel label;
     label.place = eventName + ", action " + std::to_string(position);
-    ObjectRecord* owner = action.owner();
+    ActionOwner* owner = action.owner();
     if (!owner) {
         label.type = "Ovix not loaded";
         return label;

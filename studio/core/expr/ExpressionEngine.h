@@ -138,6 +138,11 @@ public:
     // and the constant PI (table 2, slot 40, "3.141593").
     void AddSystemVariables();
 
+    // The three variable tables as a whole, to keep and to put back (Undo).
+    using Tables = std::array<std::array<VariableSlot, SlotCount>, TableCount>;
+    const Tables& tables() const { return m_tables; }
+    void setTables(const Tables& tables) { m_tables = tables; }
+
     // ---- Conversion, checking and evaluation -------------------------------------
 
     // Converts typed source to the coded form: operators, brackets and commas become

@@ -4,7 +4,6 @@
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/ObjectRecord.h"
 #include "studio/core/ports/PickerPort.h"
-#include "studio/core/project/ProjectDocument.h"
 
 #include <string>
 
@@ -49,9 +48,9 @@ int32_t appendWizardAction(void* host, int32_t eventNumber, int32_t actionType, 
                            int32_t restart)
 {
     ObjectRecord* record = recordOf(host);
-    if (!record || !record->document())
+    if (!record || !record->context())
         return 0;
-    return record->document()->appendWizardAction(eventNumber, actionType, initData, restart);
+    return record->context()->appendWizardAction(eventNumber, actionType, initData, restart);
 }
 
 const char* expandEmbeddedText(void* host, const char* text)

@@ -3,6 +3,7 @@
 #include "common/archive/Archive.h"
 #include "common/path/PathRoutines.h"
 #include "common/runtime/RuntimeContract.h"
+#include "studio/core/actions/Action.h"
 #include "studio/core/actions/ActionGraph.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/HostServices.h"
@@ -11,7 +12,8 @@
 #include "studio/core/host/StudioCatalogue.h"
 #include "studio/core/ports/FileChooserPort.h"
 #include "studio/core/ports/MessagePort.h"
-#include "studio/core/project/ProjectDocument.h"
+
+#include <limits>
 
 namespace tesk {
 
@@ -106,12 +108,12 @@ bool ObjectRecord::loadLibrary(const std::string& path)
     return m_module->load(path);
 }
 
-int ObjectRecord::bind(ProjectDocument* document, const std::string& path, bool isMain)
+int ObjectRecord::bind(ObjectContext* context, const std::string& path, bool isMain)
 {
     // A record bound before lets go of its plug-in first: its library must not be
     // unloaded under its own object and actions.
     destroy();
-    m_document = document;
+    m_context = context;
     m_isMain = isMain ? 1 : 0;
 
     std::string current = path;
@@ -233,7 +235,8 @@ void ObjectRecord::destroy()
 
 void ObjectRecord::addReference()
 {
-    if (m_referenceCount >= 0)
+    // A count read from a file may be anything; it stops at the largest int.
+    if (m_referenceCount >= 0 && m_referenceCount < std::numeric_limits<int>::max())
         ++m_referenceCount;
 }
 
@@ -272,6 +275,17 @@ void ObjectRecord::setSize(int width, int height)
 {
     if (m_instance && m_exports->sizeSet)
         m_exports->sizeSet(m_instance, width, height);
+}
+
+std::string ObjectRecord::resolvePath(const std::string& name) const
+{
+    return resolvePluginPath(m_ports, name);
+}
+
+void ObjectRecord::serializePluginData(Archive& archive)
+{
+    if (m_instance && m_exports->serialize)
+        PluginArchive::run(archive, [&](OvixArchive* handle) { m_exports->serialize(m_instance, handle); });
 }
 
 int ObjectRecord::runWizard()
@@ -410,8 +424,7 @@ void ObjectRecord::serialize(Archive& archive)
 {
     if (archive.isStoring()) {
         archive.writeByte(m_currentSchema);
-        if (m_instance && m_exports->serialize)
-            PluginArchive::run(archive, [&](OvixArchive* handle) { m_exports->serialize(m_instance, handle); });
+        serializePluginData(archive);
         archive.writeString(m_name);
         archive.writeInt(m_referenceCount);
         const Size current = size();
@@ -419,10 +432,9 @@ void ObjectRecord::serialize(Archive& archive)
         archive.writeInt(current.cy);
         writeVariables(archive);
     } else {
-        const std::uint8_t fileSchema = m_document ? m_document->fileSchema() : 1;
+        const std::uint8_t fileSchema = m_context ? m_context->fileSchema() : 1;
         m_loadedSchema = fileSchema > 0 ? archive.readByte() : 0;
-        if (m_instance && m_exports->serialize)
-            PluginArchive::run(archive, [&](OvixArchive* handle) { m_exports->serialize(m_instance, handle); });
+        serializePluginData(archive);
         m_name = archive.readString();
         m_referenceCount = archive.readInt();
         const int width = archive.readInt();

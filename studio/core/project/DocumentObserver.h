@@ -1,17 +1,16 @@
 #pragma once
 
+#include "studio/core/project/DocumentChange.h"
+
 namespace tesk {
 
-class ObjectRecord;
-
-// A view of a project document. The document tells its views what changed with a
-// hint number (see Hint in studio/core/actions/ActionTypes.h) and, for some hints,
-// the object concerned.
+// A view of a project document: told of every change, after it happened (or, for
+// the "about to" kinds, before).
 class DocumentObserver {
 public:
     virtual ~DocumentObserver() = default;
 
-    virtual void documentChanged(int hint, ObjectRecord* record) = 0;
+    virtual void documentChanged(const DocumentChange& change) = 0;
 };
 
 }  // namespace tesk

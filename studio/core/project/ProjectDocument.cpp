@@ -6,7 +6,6 @@
 #include "studio/core/actions/ActionGraph.h"
 #include "studio/core/actions/StartAction.h"
 #include "studio/core/host/ObjectRecord.h"
-#include "studio/core/ports/HintWordsPort.h"
 #include "studio/core/ports/MessagePort.h"
 #include "studio/core/project/DocumentObserver.h"
 
@@ -25,7 +24,6 @@ const char* const kRemoveRefused =
     "One or more actions make reference to this Ovix.  You must \nremove such references before removing this Ovix.";
 const char* const kWizardQuestion =
     "Running the Wizard may destroy actions that you have manually edited! Are you sure you wish to do this?";
-const char* const kPlayingHintWord = "Playing";
 
 // The space between boxes of a chain that the wizard builds.
 constexpr int kWizardSpacing = 20;
@@ -80,7 +78,7 @@ bool ProjectDocument::open(const std::string& path)
         return false;
     }
     m_pathName = path;
-    m_modified = false;
+    setModified(false);
     return true;
 }
 
@@ -97,7 +95,7 @@ bool ProjectDocument::save(const std::string& path)
         return false;
     }
     m_pathName = path;
-    m_modified = false;
+    setModified(false);
     return true;
 }
 
@@ -142,7 +140,7 @@ void ProjectDocument::loadFile(Archive& archive)
     loadInsertedObjects(archive);
     m_mainObject->serialize(archive);
     recountReferences();
-    updateAllViews(Hint::FileLoaded);
+    notify({ChangeKind::FileLoaded});
 }
 
 void ProjectDocument::loadInsertedObjects(Archive& archive)
@@ -173,8 +171,35 @@ ObjectRecord* ProjectDocument::insertObject(const std::string& path)
     record->setName(kDefaultInsertedName);
     record->setPluginPath(path);
     m_inserted.push_back(std::move(record));
-    renumberObjects();
+    // Only the new object needs its page index: the others keep theirs.
+    m_inserted.back()->setPageIndex(static_cast<int>(m_inserted.size()));
     return m_inserted.back().get();
+}
+
+int ProjectDocument::objectPosition(const ObjectRecord* record) const
+{
+    for (std::size_t i = 0; i < m_inserted.size(); ++i)
+        if (m_inserted[i].get() == record)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::unique_ptr<ObjectRecord> ProjectDocument::takeObject(ObjectRecord* record)
+{
+    const int position = objectPosition(record);
+    if (position < 0)
+        return nullptr;
+    std::unique_ptr<ObjectRecord> taken = std::move(m_inserted[static_cast<std::size_t>(position)]);
+    m_inserted.erase(m_inserted.begin() + position);
+    renumberObjects();
+    return taken;
+}
+
+void ProjectDocument::putObject(int position, std::unique_ptr<ObjectRecord> record)
+{
+    position = std::clamp(position, 0, static_cast<int>(m_inserted.size()));
+    m_inserted.insert(m_inserted.begin() + position, std::move(record));
+    renumberObjects();
 }
 
 bool ProjectDocument::checkPluginFile(const std::string& text) const
@@ -206,12 +231,6 @@ bool ProjectDocument::acceptObjectName(const std::string& name) const
     return false;
 }
 
-void ProjectDocument::announceInsertedObject(ObjectRecord* record)
-{
-    setModified(true);
-    updateAllViews(Hint::ObjectAdded, record);
-}
-
 ObjectRecord* ProjectDocument::findObjectByName(const std::string& name) const
 {
     if (m_mainObject->name() == name)
@@ -230,24 +249,21 @@ ObjectRecord* ProjectDocument::findObjectByIndex(int pageIndex) const
     return nullptr;
 }
 
-int ProjectDocument::removeObject(ObjectRecord* record)
+ActionOwner* ProjectDocument::ownerByPageIndex(int pageIndex) const
 {
-    auto found = std::find_if(m_inserted.begin(), m_inserted.end(),
-                              [record](const std::unique_ptr<ObjectRecord>& each) { return each.get() == record; });
-    if (found == m_inserted.end())
-        return 0;
-    if (record->referenceCount() < 0)
-        return 0;
+    return findObjectByIndex(pageIndex);
+}
+
+bool ProjectDocument::canRemoveObject(const ObjectRecord* record) const
+{
+    if (objectPosition(record) < 0 || record->referenceCount() < 0)
+        return false;
     if (record->referenceCount() > 0) {
         if (m_ports.messages)
             m_ports.messages->showStop(kRemoveRefused);
-        return 0;
+        return false;
     }
-    updateAllViews(Hint::ObjectRemoving, record);
-    m_inserted.erase(found);
-    renumberObjects();
-    setModified(true);
-    return 1;
+    return true;
 }
 
 void ProjectDocument::renumberObjects()
@@ -259,7 +275,7 @@ void ProjectDocument::renumberObjects()
 
 void ProjectDocument::recountReferences()
 {
-    std::unordered_map<const ObjectRecord*, int> counts;
+    std::unordered_map<const ActionOwner*, int> counts;
     counts[m_mainObject.get()] = 0;
     for (const auto& record : m_inserted)
         counts[record.get()] = 0;
@@ -282,36 +298,14 @@ void ProjectDocument::recountReferences()
         record->setReferenceCount(counts[record.get()]);
 }
 
-// ---- Properties and wizard ---------------------------------------------------------------------
+// ---- Wizard -----------------------------------------------------------------------------------
 
-void ProjectDocument::applyObjectProperties(const std::string& name, const std::string& firstName,
-                                            const std::string& surname, const std::string& company,
-                                            const std::string& description, int width, int height)
+bool ProjectDocument::confirmWizard() const
 {
-    m_mainObject->setName(name);
-    m_firstName = firstName;
-    m_surname = surname;
-    m_company = company;
-    m_description = description;
-    m_mainObject->setSize(width, height);
-    setModified(true);
-    updateAllViews(Hint::PropertiesChanged);
-}
-
-void ProjectDocument::runWizard()
-{
-    const bool asked = m_wizardEdited != 0;
-    if (asked && m_ports.messages &&
-        m_ports.messages->showMessage(kWizardQuestion, MessagePort::Icon::Question, MessagePort::Buttons::YesNo) !=
-            MessagePort::Answer::Yes)
-        return;
-    updateAllViews(Hint::WizardStarting);
-    const int finished = m_mainObject->runWizard();
-    if (m_ports.hints)
-        m_ports.hints->markDue(kPlayingHintWord);
-    updateAllViews(Hint::WizardFinished);
-    if (asked && finished)
-        m_wizardEdited = 0;
+    if (!m_wizardEdited || !m_ports.messages)
+        return true;
+    return m_ports.messages->showMessage(kWizardQuestion, MessagePort::Icon::Question, MessagePort::Buttons::YesNo) ==
+           MessagePort::Answer::Yes;
 }
 
 int ProjectDocument::appendWizardAction(int eventNumber, int typeCode, const void* init, int restart)
@@ -322,37 +316,21 @@ int ProjectDocument::appendWizardAction(int eventNumber, int typeCode, const voi
     ActionGraph* graph = m_mainObject->eventGraph(eventNumber);
     if (!graph)
         return 0;
+    WizardChain& chain = m_wizardChains[eventNumber];
     if (restart) {
         graph->Restart();
-        graph->setWizardInsertion(ActionGraph::kStartPosition);
-        graph->setWizardLast(graph->startAction());
+        chain = {ActionGraph::kStartPosition, 0};
     }
-    Action* last = graph->wizardLast();
+    Action* last = graph->actionAt(chain.last);
     if (!last)
         return 0;
-    Point insertion = graph->wizardInsertion();
-    insertion.y += last->size().cy + kWizardSpacing;
-    graph->setWizardInsertion(insertion);
+    chain.insertion.y += last->size().cy + kWizardSpacing;
     if (typeCode != ActionType::None) {
-        Action* created = graph->CreateAction(m_mainObject.get(), typeCode, insertion.x, insertion.y, init);
+        Action* created = graph->CreateAction(m_mainObject.get(), typeCode, chain.insertion.x, chain.insertion.y, init);
         last->Connect(created);
-        graph->setWizardLast(created);
+        chain.last = graph->count() - 1;
     }
     return 1;
-}
-
-void ProjectDocument::setWizardEdited(int flag)
-{
-    m_wizardEdited = flag;
-    if (flag)
-        setModified(true);
-}
-
-void ProjectDocument::startPaletteDrag(ObjectRecord* owner, int typeCode)
-{
-    m_paletteDragging = 1;
-    m_paletteDragOwner = owner;
-    m_paletteDragType = typeCode;
 }
 
 // ---- Views ---------------------------------------------------------------------------------------
@@ -368,11 +346,19 @@ void ProjectDocument::removeObserver(DocumentObserver* observer)
     m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
 }
 
-void ProjectDocument::updateAllViews(int hint, ObjectRecord* record)
+void ProjectDocument::notify(const DocumentChange& change)
 {
     const std::vector<DocumentObserver*> observers = m_observers;
     for (DocumentObserver* observer : observers)
-        observer->documentChanged(hint, record);
+        observer->documentChanged(change);
+}
+
+void ProjectDocument::setModified(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    notify({ChangeKind::ModifiedChanged});
 }
 
 }  // namespace tesk

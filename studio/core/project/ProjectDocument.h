@@ -1,8 +1,12 @@
 #pragma once
 
+#include "studio/core/actions/Geometry.h"
+#include "studio/core/host/ObjectContext.h"
+#include "studio/core/project/DocumentChange.h"
 #include "studio/core/ports/StudioPorts.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,17 +21,23 @@ class ObjectRecord;
 // objects inserted by reference, the summary texts and the .tsk file. The
 // operations never show a window of their own: questions and refusals go through
 // the message port, and the windows drive the dialogs around them.
-class ProjectDocument {
+//
+// The document is the project's data. Changes made while the user edits go
+// through a ProjectEditor (studio/core/editing), which records them for Undo,
+// marks the document modified and tells the observers; the setters here change
+// the data alone.
+class ProjectDocument : public ObjectContext {
 public:
     // The plug-in file of the main object, in the studio folder.
     static constexpr const char* kMainPluginFile = "Tesk.ovix";
     static constexpr const char* kDefaultInsertedName = "InsertedOvix";
     static constexpr const char* kSchemaMarker = "*schema*";
 
-    // Binds the main object; mainObjectLoaded() tells whether that worked.
+    // Binds the main object; mainObjectLoaded() tells whether that worked. The
+    // ports are reached by reference and must outlive the document.
     explicit ProjectDocument(const StudioPorts& ports);
     // Destroys every event graph, then the inserted objects, then the main object.
-    ~ProjectDocument();
+    ~ProjectDocument() override;
     ProjectDocument(const ProjectDocument&) = delete;
     ProjectDocument& operator=(const ProjectDocument&) = delete;
 
@@ -52,8 +62,15 @@ public:
     const ObjectRecord& mainObject() const { return *m_mainObject; }
     const std::vector<std::unique_ptr<ObjectRecord>>& insertedObjects() const { return m_inserted; }
 
-    // Binds a new inserted object to the plug-in at path; null when binding fails.
+    // Binds a new inserted object to the plug-in at path and appends it; null when
+    // binding fails.
     ObjectRecord* insertObject(const std::string& path);
+    // Takes an inserted object out of the project (its plug-in stays loaded), or
+    // puts one back at its position; both renumber the inserted objects.
+    std::unique_ptr<ObjectRecord> takeObject(ObjectRecord* record);
+    void putObject(int position, std::unique_ptr<ObjectRecord> record);
+    // The position of an inserted object in the array, or -1.
+    int objectPosition(const ObjectRecord* record) const;
     // The steps of the Insert command around its dialogs. The plug-in file dialog's
     // OK: true when the file named by text (resolved against the studio folder)
     // exists, otherwise says "The Ovix file '...' was not found!".
@@ -62,34 +79,33 @@ public:
     ObjectRecord* insertObjectCommand(const std::string& text);
     // The Name dialog's OK: true when no object has the name yet, otherwise says so.
     bool acceptObjectName(const std::string& name) const;
-    // The end of the Insert command, once the name is chosen: marks the document
-    // modified and tells the views (hint 1).
-    void announceInsertedObject(ObjectRecord* record);
     ObjectRecord* findObjectByName(const std::string& name) const;
     ObjectRecord* findObjectByIndex(int pageIndex) const;
-    // 1 removed, 0 not (refused with a message while actions refer to it).
-    int removeObject(ObjectRecord* record);
+    ActionOwner* ownerByPageIndex(int pageIndex) const override;
+    // Whether an inserted object may be removed: refused with a message while
+    // actions refer to it, silently while its count is negative or it is not one.
+    bool canRemoveObject(const ObjectRecord* record) const;
     // Inserted object i (in array order, from 1) gets page index i.
     void renumberObjects();
     // Every record's reference count becomes the number of actions it owns.
     void recountReferences();
 
-    // The Object properties sheet confirmed: name, summary and size stored, views get hint 12.
-    void applyObjectProperties(const std::string& name, const std::string& firstName, const std::string& surname,
-                               const std::string& company, const std::string& description, int width, int height);
-    // Runs the main plug-in's wizard, asking first when actions were edited by hand.
-    void runWizard();
+    // Asks before running the wizard over actions edited by hand; false for No.
+    bool confirmWizard() const;
     // Host service 5: appends an action below the last one appended to an event.
-    int appendWizardAction(int eventNumber, int typeCode, const void* init, int restart);
+    int appendWizardAction(int eventNumber, int typeCode, const void* init, int restart) override;
+    // Forgets where the wizard's chains end (before and after every wizard run).
+    void resetWizardChains() { m_wizardChains.clear(); }
 
     bool wizardEdited() const { return m_wizardEdited != 0; }
-    void setWizardEdited(int flag);
+    void setWizardEdited(bool edited) { m_wizardEdited = edited ? 1 : 0; }
     bool isModified() const { return m_modified; }
-    void setModified(bool modified = true) { m_modified = modified; }
+    // Tells the observers (ModifiedChanged) when the flag changes.
+    void setModified(bool modified = true);
     // The schema of the records being read: that of the project file after loading.
     // Records from elsewhere (the clipboard) are always written with the current
     // schema, so their reader sets it while it reads them.
-    std::uint8_t fileSchema() const { return m_fileSchema; }
+    std::uint8_t fileSchema() const override { return m_fileSchema; }
     std::uint8_t currentSchema() const { return m_currentSchema; }
     void setFileSchema(std::uint8_t schema) { m_fileSchema = schema; }
 
@@ -107,16 +123,9 @@ public:
     void setLastPublishFolder(const std::string& folder) { m_lastPublishFolder = folder; }
     const std::string& pathName() const { return m_pathName; }
 
-    // The action type being dragged from the action tree onto a canvas.
-    bool paletteDragging() const { return m_paletteDragging != 0; }
-    ObjectRecord* paletteDragOwner() const { return m_paletteDragOwner; }
-    int paletteDragType() const { return m_paletteDragType; }
-    void startPaletteDrag(ObjectRecord* owner, int typeCode);
-    void endPaletteDrag() { m_paletteDragging = 0; }
-
     void addObserver(DocumentObserver* observer);
     void removeObserver(DocumentObserver* observer);
-    void updateAllViews(int hint, ObjectRecord* record = nullptr);
+    void notify(const DocumentChange& change);
 
 private:
     void storeFile(Archive& archive);
@@ -124,9 +133,12 @@ private:
     void loadInsertedObjects(Archive& archive);
     void destroyObjects();
 
-    int m_paletteDragging = 0;
-    ObjectRecord* m_paletteDragOwner = nullptr;
-    int m_paletteDragType = 0;
+    // Where the wizard's chain of each event ends: the next insertion point and
+    // the position of the last action appended.
+    struct WizardChain {
+        Point insertion;
+        int last = -1;
+    };
     std::vector<std::unique_ptr<ObjectRecord>> m_inserted;
     std::string m_htmlPagePath;
     std::string m_lastPublishFolder;
@@ -140,8 +152,9 @@ private:
     std::unique_ptr<ObjectRecord> m_mainObject;
     int m_mainObjectLoaded = 0;
 
-    StudioPorts m_ports;
+    const StudioPorts& m_ports;
     bool m_modified = false;
+    std::map<int, WizardChain> m_wizardChains;
     std::string m_pathName;
     std::vector<DocumentObserver*> m_observers;
 };

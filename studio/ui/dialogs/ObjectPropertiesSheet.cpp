@@ -2,7 +2,7 @@
 
 namespace tesk {
 
-ObjectPropertiesSheet::ObjectPropertiesSheet(const ObjectProperties& properties, GeneralPage::NameTaken nameTaken,
+ObjectPropertiesSheet::ObjectPropertiesSheet(const ObjectPropertiesValues& properties, GeneralPage::NameTaken nameTaken,
                                              MessagePort& messages, QWidget* parent)
     : PropertySheet(QStringLiteral("Properties ") + QString::fromLocal8Bit(properties.name.c_str()), parent),
       m_properties(properties), m_general(new GeneralPage(std::move(nameTaken), messages, this))
@@ -20,9 +20,9 @@ ObjectPropertiesSheet::ObjectPropertiesSheet(const ObjectProperties& properties,
     resize(400, 340);
 }
 
-ObjectProperties ObjectPropertiesSheet::values() const
+ObjectPropertiesValues ObjectPropertiesSheet::values() const
 {
-    ObjectProperties edited = m_properties;
+    ObjectPropertiesValues edited = m_properties;
     edited.name = m_general->name();
     if (m_summary) {
         edited.firstName = m_summary->firstName();

@@ -11,7 +11,7 @@ class MessagePort;
 
 // What the object properties sheet shows and returns. The summary and the size
 // belong to the project's main object only.
-struct ObjectProperties {
+struct ObjectPropertiesValues {
     std::string name;
     bool isMain = false;
     std::string firstName;
@@ -28,17 +28,17 @@ class ObjectPropertiesSheet : public PropertySheet {
     Q_OBJECT
 
 public:
-    ObjectPropertiesSheet(const ObjectProperties& properties, GeneralPage::NameTaken nameTaken, MessagePort& messages,
+    ObjectPropertiesSheet(const ObjectPropertiesValues& properties, GeneralPage::NameTaken nameTaken, MessagePort& messages,
                           QWidget* parent = nullptr);
 
-    ObjectProperties values() const;
+    ObjectPropertiesValues values() const;
 
     GeneralPage* generalPage() const { return m_general; }
     SummaryPage* summaryPage() const { return m_summary; }
     SizePage* sizePage() const { return m_size; }
 
 private:
-    ObjectProperties m_properties;
+    ObjectPropertiesValues m_properties;
     GeneralPage* m_general;
     SummaryPage* m_summary = nullptr;
     SizePage* m_size = nullptr;

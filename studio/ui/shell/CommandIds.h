@@ -47,6 +47,8 @@ inline constexpr int kPublish = 33116;
 inline constexpr int kEmbeddedExpressions = 33156;
 
 // Editing commands of the design canvas.
+inline constexpr int kEditUndo = 57643;
+inline constexpr int kEditRedo = 57644;
 inline constexpr int kEditClear = 57632;
 inline constexpr int kEditCopy = 57634;
 inline constexpr int kEditCut = 57635;

@@ -67,6 +67,7 @@ bool isDocumentCommand(int id)
     using namespace command;
     switch (id) {
     case kFileClose: case kFileSave: case kFileSaveAs: case kFileSend:
+    case kEditUndo: case kEditRedo:
     case kEditClear: case kEditCopy: case kEditCut: case kEditPaste:
     case kConnect: case kBreakConnection: case kConnectCondition: case kComment: case kActionProperties:
     case kZoomIn: case kZoomOut: case kGrid:
@@ -181,6 +182,10 @@ void MainWindow::createCommands()
     addCommand(kAppExit, QStringLiteral("E&xit"), QStringLiteral("Quit the application; prompts to save projects"))
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+    addCommand(kEditUndo, QStringLiteral("&Undo"), QStringLiteral("Undo the last change"))
+        ->setShortcut(QKeySequence::Undo);
+    addCommand(kEditRedo, QStringLiteral("&Redo"), QStringLiteral("Redo the change last undone"))
+        ->setShortcut(QKeySequence::Redo);
     addCommand(kEditCut, QStringLiteral("Cu&t"), QStringLiteral("Cut the selected actions to the clipboard"))
         ->setShortcut(QKeySequence::Cut);
     addCommand(kEditCopy, QStringLiteral("&Copy"), QStringLiteral("Copy the selected actions to the clipboard"))
@@ -264,6 +269,9 @@ void MainWindow::createMenus()
         m_projectOnly.push_back(commandAction(id));
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    for (int id : {kEditUndo, kEditRedo})
+        edit->addAction(commandAction(id));
+    edit->addSeparator();
     for (int id : {kEditCut, kEditCopy, kEditPaste, kEditClear})
         edit->addAction(commandAction(id));
     edit->addSeparator();
@@ -432,6 +440,7 @@ QMdiSubWindow* MainWindow::addProject(ProjectWindow* project)
     connect(project, &ProjectWindow::titleChanged, child,
             [child, project] { child->setWindowTitle(project->windowTitle()); });
     connect(project, &ProjectWindow::fileUsed, this, &MainWindow::addRecentFile);
+    connect(project, &ProjectWindow::commandStateChanged, this, &MainWindow::updateMenuState);
     connect(project, &QObject::destroyed, this,
             [this] { QMetaObject::invokeMethod(this, &MainWindow::updateMenuState, Qt::QueuedConnection); });
     // New windows cascade from the top-left corner of the area.
@@ -478,7 +487,17 @@ void MainWindow::updateMenuState()
     for (const auto& [id, action] : m_commands)
         if (isDocumentCommand(id))
             action->setEnabled(project && project->commandEnabled(id));
+    updateUndoTexts(project);
     updateRecentFileActions();
+}
+
+void MainWindow::updateUndoTexts(ProjectWindow* project)
+{
+    // "&Undo Move": the step's name follows the word with its mnemonic.
+    const QString undo = project ? project->undoText() : QString();
+    const QString redo = project ? project->redoText() : QString();
+    commandAction(command::kEditUndo)->setText(undo.isEmpty() ? QStringLiteral("&Undo") : QLatin1Char('&') + undo);
+    commandAction(command::kEditRedo)->setText(redo.isEmpty() ? QStringLiteral("&Redo") : QLatin1Char('&') + redo);
 }
 
 void MainWindow::loadRecentFiles()

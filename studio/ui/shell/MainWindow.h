@@ -75,6 +75,7 @@ private:
     void createToolBar();
     void createStatusBar();
     void updateMenuState();
+    void updateUndoTexts(ProjectWindow* project);
     // The Window menu lists the project windows after its commands.
     void listProjectWindows(QMenu* menu);
     void updateRecentFileActions();

@@ -32,7 +32,7 @@ ProjectSummaryView::~ProjectSummaryView()
     m_document.removeObserver(this);
 }
 
-void ProjectSummaryView::documentChanged(int, ObjectRecord*)
+void ProjectSummaryView::documentChanged(const DocumentChange&)
 {
     refresh();
 }

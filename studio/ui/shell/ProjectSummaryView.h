@@ -20,7 +20,7 @@ public:
     ProjectSummaryView(ProjectDocument& document, QWidget* parent = nullptr);
     ~ProjectSummaryView() override;
 
-    void documentChanged(int hint, ObjectRecord* record) override;
+    void documentChanged(const DocumentChange& change) override;
 
 private:
     void refresh();

@@ -1,5 +1,6 @@
 #include "studio/ui/shell/ProjectWindow.h"
 
+#include "studio/core/editing/ProjectEditor.h"
 #include "studio/core/host/ObjectRecord.h"
 #include "studio/core/ports/MessagePort.h"
 #include "studio/core/project/ProjectDocument.h"
@@ -45,7 +46,7 @@ int nextUntitledNumber()
 }  // namespace
 
 ProjectWindow::ProjectWindow(std::unique_ptr<ProjectDocument> document, const QString& title)
-    : m_document(std::move(document)), m_title(title)
+    : m_document(std::move(document)), m_editor(std::make_unique<ProjectEditor>(*m_document)), m_title(title)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_document->addObserver(this);
@@ -62,6 +63,7 @@ ProjectWindow::~ProjectWindow()
     delete m_view;
     if (m_document)
         m_document->removeObserver(this);
+    m_editor.reset();
 }
 
 ProjectWindow* ProjectWindow::createNew(MessagePort&)
@@ -77,7 +79,6 @@ ProjectWindow* ProjectWindow::openFile(const QString& path, MessagePort&)
     auto document = std::make_unique<ProjectDocument>(appPorts());
     if (!document->open(QDir::toNativeSeparators(path).toLocal8Bit().toStdString()))
         return nullptr;
-    document->setModified(false);
     return new ProjectWindow(std::move(document), QFileInfo(path).fileName());
 }
 
@@ -101,6 +102,16 @@ bool ProjectWindow::isModified() const
     return m_document->isModified();
 }
 
+QString ProjectWindow::undoText() const
+{
+    return QString::fromLocal8Bit(m_editor->undoStack().undoText().c_str());
+}
+
+QString ProjectWindow::redoText() const
+{
+    return QString::fromLocal8Bit(m_editor->undoStack().redoText().c_str());
+}
+
 void ProjectWindow::refreshTitle()
 {
     setWindowTitle(m_title + QStringLiteral("[*]"));
@@ -114,6 +125,7 @@ bool ProjectWindow::save()
         return saveAs();
     if (!m_document->save(filePath().toLocal8Bit().toStdString()))
         return false;
+    m_editor->markSaved();
     refreshTitle();
     emit fileUsed(filePath());
     return true;
@@ -132,6 +144,7 @@ bool ProjectWindow::saveAs()
     const QString path = QFileInfo(chooser.selectedFiles().first()).absoluteFilePath();
     if (!m_document->save(path.toLocal8Bit().toStdString()))
         return false;
+    m_editor->markSaved();
     m_title = QFileInfo(path).fileName();
     refreshTitle();
     emit fileUsed(path);
@@ -166,25 +179,22 @@ void ProjectWindow::closeEvent(QCloseEvent* event)
 void ProjectWindow::runWizard(bool askFirst)
 {
     // A new project runs the wizard without the question about edited actions.
-    if (!askFirst)
-        m_document->setWizardEdited(0);
-    m_document->runWizard();
-    refreshTitle();
+    m_editor->runWizard(askFirst);
 }
 
 bool ProjectWindow::editObjectProperties()
 {
     ObjectRecord& main = m_document->mainObject();
-    ObjectProperties properties;
-    properties.name = main.name();
-    properties.isMain = true;
-    properties.firstName = m_document->firstName();
-    properties.surname = m_document->surname();
-    properties.company = m_document->companyName();
-    properties.description = m_document->description();
-    const Size size = main.size();
-    properties.width = size.cx;
-    properties.height = size.cy;
+    const ObjectProperties current = PropertiesEdit::current(*m_document, main);
+    ObjectPropertiesValues shown;
+    shown.name = current.name;
+    shown.isMain = true;
+    shown.firstName = current.firstName;
+    shown.surname = current.surname;
+    shown.company = current.company;
+    shown.description = current.description;
+    shown.width = current.width;
+    shown.height = current.height;
 
     ProjectDocument* document = m_document.get();
     auto nameTaken = [document, &main](const std::string& name) {
@@ -193,13 +203,19 @@ bool ProjectWindow::editObjectProperties()
     };
     // Owned by the main window, not by this child window: the multi-document area
     // takes Ctrl+Tab from every widget below it, and the sheet needs it for its pages.
-    ObjectPropertiesSheet sheet(properties, nameTaken, *m_document->ports().messages, window());
+    ObjectPropertiesSheet sheet(shown, nameTaken, *m_document->ports().messages, window());
     if (sheet.exec() != QDialog::Accepted)
         return false;
-    const ObjectProperties edited = sheet.values();
-    m_document->applyObjectProperties(edited.name, edited.firstName, edited.surname, edited.company,
-                                      edited.description, edited.width, edited.height);
-    refreshTitle();
+    const ObjectPropertiesValues edited = sheet.values();
+    ObjectProperties properties;
+    properties.name = edited.name;
+    properties.firstName = edited.firstName;
+    properties.surname = edited.surname;
+    properties.company = edited.company;
+    properties.description = edited.description;
+    properties.width = edited.width;
+    properties.height = edited.height;
+    m_editor->setObjectProperties(&main, properties);
     return true;
 }
 
@@ -232,6 +248,8 @@ bool ProjectWindow::handlesCommand(int commandId) const
     case kWizard:
     case kObjectProperties:
     case kShowDesignView:
+    case kEditUndo:
+    case kEditRedo:
         return true;
     default:
         return registeredCommands().count(commandId) > 0;
@@ -242,6 +260,10 @@ bool ProjectWindow::commandEnabled(int commandId) const
 {
     if (CommandTarget* target = focusedTarget(); target && target->handlesCommand(commandId))
         return target->commandEnabled(commandId);
+    if (commandId == command::kEditUndo)
+        return m_editor->undoStack().canUndo();
+    if (commandId == command::kEditRedo)
+        return m_editor->undoStack().canRedo();
     return handlesCommand(commandId);
 }
 
@@ -262,6 +284,8 @@ bool ProjectWindow::handleCommand(int commandId)
     case kFileSend: sendByMail(); return true;
     case kWizard: runWizard(true); return true;
     case kObjectProperties: editObjectProperties(); return true;
+    case kEditUndo: m_editor->undo(); return true;
+    case kEditRedo: m_editor->redo(); return true;
     case kShowDesignView:
         if (m_view)
             m_view->setFocus();
@@ -273,13 +297,21 @@ bool ProjectWindow::handleCommand(int commandId)
     if (found == registeredCommands().end())
         return false;
     found->second(*this);
-    refreshTitle();
     return true;
 }
 
-void ProjectWindow::documentChanged(int, ObjectRecord*)
+void ProjectWindow::documentChanged(const DocumentChange& change)
 {
-    refreshTitle();
+    switch (change.kind) {
+    case ChangeKind::ModifiedChanged:
+        refreshTitle();
+        break;
+    case ChangeKind::UndoStackChanged:
+        emit commandStateChanged();
+        break;
+    default:
+        break;
+    }
 }
 
 }  // namespace tesk

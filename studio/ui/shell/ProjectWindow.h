@@ -14,9 +14,11 @@ namespace tesk {
 
 class MessagePort;
 class ProjectDocument;
+class ProjectEditor;
 
-// The child window of one open project: it owns the ProjectDocument, carries out
-// the document's file commands (save, save as, close, send) and object
+// The child window of one open project: it owns the ProjectDocument and the
+// ProjectEditor through which every change to it goes (with Undo and Redo),
+// carries out the document's file commands (save, save as, close, send), object
 // properties and the wizard, and hosts the project's view. Other document
 // commands are registered by the parts that implement them.
 class ProjectWindow : public QWidget, public CommandTarget, public DocumentObserver {
@@ -41,6 +43,10 @@ public:
     ~ProjectWindow() override;
 
     ProjectDocument& document() { return *m_document; }
+    ProjectEditor& editor() { return *m_editor; }
+    // "Undo Move", "Redo Delete", ... or the empty text.
+    QString undoText() const;
+    QString redoText() const;
     QString filePath() const;
     QString title() const { return m_title; }
     bool isModified() const;
@@ -61,12 +67,14 @@ public:
     bool handlesCommand(int commandId) const override;
     bool commandEnabled(int commandId) const override;
 
-    void documentChanged(int hint, ObjectRecord* record) override;
+    void documentChanged(const DocumentChange& change) override;
     // Refreshes the title and the modified mark after a change of the document.
     void refreshTitle();
 
 signals:
     void titleChanged();
+    // What the window's commands can do changed (Undo and Redo, the selection).
+    void commandStateChanged();
     // The project was saved to (or opened from) this path.
     void fileUsed(const QString& path);
 
@@ -79,6 +87,8 @@ private:
     CommandTarget* focusedTarget() const;
 
     std::unique_ptr<ProjectDocument> m_document;
+    // After the document: it goes first, with the steps that keep parts of it.
+    std::unique_ptr<ProjectEditor> m_editor;
     QString m_title;
     QWidget* m_view = nullptr;
     bool m_closeConfirmed = false;

@@ -74,16 +74,18 @@ public:
     std::string function;
 };
 
-// The ports of one test, pointing at the fake studio folder.
+// The ports of one test, pointing at the fake studio folder. Documents and
+// records keep a reference to their ports, so each set lives as long as the
+// FakeStudio.
 struct FakeStudio {
     ScriptedMessagePort messages;
     ScriptedFileChooser files;
     MapHintWords hints;
     FixedPicker pickers;
 
-    StudioPorts ports(const std::string& folder = fakeStudioFolder())
+    const StudioPorts& ports(const std::string& folder = fakeStudioFolder())
     {
-        StudioPorts result;
+        StudioPorts& result = made.emplace_back();
         result.messages = &messages;
         result.files = &files;
         result.hints = &hints;
@@ -91,6 +93,8 @@ struct FakeStudio {
         result.studioFolder = folder;
         return result;
     }
+
+    std::deque<StudioPorts> made;
 };
 
 // Actions of a loaded fake plug-in that were created and not yet destroyed.

@@ -12,21 +12,10 @@ namespace {
 
 using Answer = MessagePort::Answer;
 
-const char* const kRemoveRefused =
-    "One or more actions make reference to this Ovix.  You must \nremove such references before removing this Ovix.";
-const char* const kWizardQuestion =
-    "Running the Wizard may destroy actions that you have manually edited! Are you sure you wish to do this?";
 
-struct HintRecorder : DocumentObserver {
-    void documentChanged(int hint, ObjectRecord* record) override { hints.push_back({hint, record}); }
-    std::vector<int> numbers() const
-    {
-        std::vector<int> result;
-        for (const auto& h : hints)
-            result.push_back(h.first);
-        return result;
-    }
-    std::vector<std::pair<int, ObjectRecord*>> hints;
+struct ChangeRecorder : DocumentObserver {
+    void documentChanged(const DocumentChange& change) override { changes.push_back(change); }
+    std::vector<DocumentChange> changes;
 };
 
 class ProjectDocumentTest : public ::testing::Test {
@@ -40,7 +29,7 @@ protected:
 
     test::FakeStudio studio;
     std::unique_ptr<ProjectDocument> doc;
-    HintRecorder views;
+    ChangeRecorder views;
 };
 
 TEST_F(ProjectDocumentTest, TheMainObjectIsTheStudiosOwnPlugIn)
@@ -49,7 +38,7 @@ TEST_F(ProjectDocumentTest, TheMainObjectIsTheStudiosOwnPlugIn)
     EXPECT_TRUE(main.isMain());
     EXPECT_EQ(main.pageIndex(), 0);
     EXPECT_EQ(main.name(), "Fake");
-    EXPECT_EQ(main.document(), doc.get());
+    EXPECT_EQ(main.context(), static_cast<ObjectContext*>(doc.get()));
     EXPECT_EQ(main.graphCount(), 14);
     EXPECT_EQ(doc->fileSchema(), 1);
     EXPECT_FALSE(doc->wizardEdited());
@@ -80,13 +69,10 @@ TEST_F(ProjectDocumentTest, InsertingBindsTheObjectUnderItsDefaultName)
     EXPECT_EQ(inserted->name(), "InsertedOvix");
     EXPECT_EQ(inserted->pluginPath(), "Fake.ovix");
     EXPECT_FALSE(inserted->isMain());
-    EXPECT_EQ(inserted->document(), doc.get());
-    EXPECT_TRUE(views.hints.empty());
-
-    doc->announceInsertedObject(inserted);
-    EXPECT_TRUE(doc->isModified());
-    ASSERT_EQ(views.hints.size(), 1u);
-    EXPECT_EQ(views.hints[0], std::make_pair(Hint::ObjectAdded, inserted));
+    EXPECT_EQ(inserted->context(), static_cast<ObjectContext*>(doc.get()));
+    EXPECT_EQ(inserted->pageIndex(), 1);
+    EXPECT_TRUE(views.changes.empty());
+    EXPECT_FALSE(doc->isModified());
 }
 
 TEST_F(ProjectDocumentTest, PlugInsThatCannotBeBoundAreNotInserted)
@@ -133,36 +119,6 @@ TEST_F(ProjectDocumentTest, FindByNameTriesTheMainObjectFirstThenTheArrayOrder)
     EXPECT_EQ(doc->findObjectByName(""), nullptr);
 }
 
-TEST_F(ProjectDocumentTest, AnObjectInUseCannotBeRemovedUntilItsActionIsDeleted)
-{
-    ObjectRecord* inserted = doc->insertObject("Fake.ovix");
-    ActionGraph* pageEnter = doc->mainObject().eventGraph(0);
-    Action* uses = pageEnter->CreateAction(inserted, 21, 0, 100);
-    views.hints.clear();
-
-    EXPECT_EQ(doc->removeObject(inserted), 0);
-    EXPECT_EQ(studio.messages.texts(), std::vector<std::string>{kRemoveRefused});
-    EXPECT_EQ(studio.messages.shown[0].icon, MessagePort::Icon::Stop);
-    EXPECT_EQ(doc->insertedObjects().size(), 1u);
-
-    pageEnter->RemoveAction(uses);
-    doc->setModified(false);
-    views.hints.clear();
-    EXPECT_EQ(doc->removeObject(inserted), 1);
-    EXPECT_TRUE(doc->insertedObjects().empty());
-    EXPECT_TRUE(doc->isModified());
-    EXPECT_EQ(views.hints, (std::vector<std::pair<int, ObjectRecord*>>{{Hint::ObjectRemoving, inserted}}));
-}
-
-TEST_F(ProjectDocumentTest, RemovalIsRefusedSilentlyForNegativeCountsAndStrangers)
-{
-    ObjectRecord* inserted = doc->insertObject("Fake.ovix");
-    inserted->setReferenceCount(-1);
-    EXPECT_EQ(doc->removeObject(inserted), 0);
-    EXPECT_EQ(doc->removeObject(&doc->mainObject()), 0);
-    EXPECT_TRUE(studio.messages.shown.empty());
-}
-
 TEST_F(ProjectDocumentTest, ClosingWithActionsOfInsertedObjectsDestroysThemBeforeTheirPlugIns)
 {
     ObjectRecord* inserted = doc->insertObject("Fake.ovix");
@@ -170,82 +126,6 @@ TEST_F(ProjectDocumentTest, ClosingWithActionsOfInsertedObjectsDestroysThemBefor
     doc->mainObject().eventGraph(13)->CreateAction(inserted, 21, 0, 100);
     EXPECT_EQ(test::fakeLiveActions("Fake.ovix"), 2);
     doc.reset();  // under the sanitizers, a call into an unloaded plug-in would fail here
-}
-
-TEST_F(ProjectDocumentTest, GraphEditsTellTheViews)
-{
-    ActionGraph* graph = doc->mainObject().eventGraph(0);
-    Action* a = graph->CreateAction(&doc->mainObject(), 20, 0, 100);
-    EXPECT_FALSE(doc->isModified());
-    graph->RemoveAction(a);
-    EXPECT_TRUE(doc->isModified());
-    EXPECT_EQ(views.numbers(), (std::vector<int>{Hint::ActionCreated, Hint::ActionRemoved}));
-
-    doc->setModified(false);
-    graph->CreateAction(&doc->mainObject(), 21, 0, 100)->MoveTo(5, 5);
-    EXPECT_TRUE(doc->isModified());
-}
-
-TEST_F(ProjectDocumentTest, ObjectPropertiesStoreTheirValues)
-{
-    doc->applyObjectProperties("Anim", "Ann", "Lee", "Varek", "A test", 300, 250);
-    EXPECT_EQ(doc->mainObject().name(), "Anim");
-    EXPECT_EQ(doc->firstName(), "Ann");
-    EXPECT_EQ(doc->surname(), "Lee");
-    EXPECT_EQ(doc->companyName(), "Varek");
-    EXPECT_EQ(doc->description(), "A test");
-    EXPECT_EQ(doc->mainObject().size(), (Size{300, 250}));
-    EXPECT_TRUE(doc->isModified());
-    EXPECT_EQ(views.numbers(), std::vector<int>{Hint::PropertiesChanged});
-}
-
-TEST_F(ProjectDocumentTest, SettingTheWizardEditedFlagMarksTheDocumentModified)
-{
-    doc->setWizardEdited(0);
-    EXPECT_FALSE(doc->isModified());
-    doc->setWizardEdited(1);
-    EXPECT_TRUE(doc->wizardEdited());
-    EXPECT_TRUE(doc->isModified());
-}
-
-TEST_F(ProjectDocumentTest, TheWizardBuildsAChainBelowTheStartAction)
-{
-    doc->runWizard();
-    EXPECT_TRUE(studio.messages.shown.empty());
-    // The restart creates a new start action, then two actions are appended.
-    EXPECT_EQ(views.numbers(), (std::vector<int>{Hint::WizardStarting, Hint::ActionCreated, Hint::ActionCreated,
-                                                 Hint::ActionCreated, Hint::WizardFinished}));
-    EXPECT_EQ(studio.hints.hintWord("Playing"), 1);
-
-    ActionGraph* pageEnter = doc->mainObject().eventGraph(0);
-    ASSERT_EQ(pageEnter->count(), 3);
-    Action* ping = pageEnter->at(1);
-    Action* pong = pageEnter->at(2);
-    // The clearing call moved the insertion point down once already.
-    EXPECT_EQ(ping->position(), (Point{10, 170}));
-    EXPECT_EQ(pong->position(), (Point{10, 250}));
-    EXPECT_EQ(pageEnter->startAction()->next(), ping);
-    EXPECT_EQ(ping->next(), pong);
-    EXPECT_EQ(ping->Describe(), "Value 5");
-    EXPECT_TRUE(doc->isModified());
-}
-
-TEST_F(ProjectDocumentTest, TheWizardAsksFirstWhenActionsWereEditedByHand)
-{
-    doc->setWizardEdited(1);
-    studio.hints.words["Playing"] = 2;
-    studio.messages.answerNext(Answer::No);
-    doc->runWizard();
-    EXPECT_EQ(studio.messages.texts(), std::vector<std::string>{kWizardQuestion});
-    EXPECT_EQ(studio.messages.shown[0].buttons, MessagePort::Buttons::YesNo);
-    EXPECT_TRUE(views.hints.empty());
-    EXPECT_TRUE(doc->wizardEdited());
-
-    studio.messages.answerNext(Answer::Yes);
-    doc->runWizard();
-    EXPECT_FALSE(doc->wizardEdited());
-    EXPECT_EQ(studio.hints.hintWord("Playing"), 2);
-    EXPECT_EQ(doc->mainObject().eventGraph(0)->count(), 3);
 }
 
 TEST_F(ProjectDocumentTest, AppendWizardActionEdgeCases)
@@ -281,17 +161,6 @@ TEST_F(ProjectDocumentTest, AnInsertedObjectsWizardAppendsToTheMainObject)
     EXPECT_EQ(tick->at(1)->owner(), &doc->mainObject());
     EXPECT_EQ(tick->at(1)->Describe(), "Value 9");
     EXPECT_EQ(inserted->eventGraph(13)->count(), 1);
-}
-
-TEST_F(ProjectDocumentTest, PaletteDragFields)
-{
-    EXPECT_FALSE(doc->paletteDragging());
-    doc->startPaletteDrag(&doc->mainObject(), 4);
-    EXPECT_TRUE(doc->paletteDragging());
-    EXPECT_EQ(doc->paletteDragOwner(), &doc->mainObject());
-    EXPECT_EQ(doc->paletteDragType(), 4);
-    doc->endPaletteDrag();
-    EXPECT_FALSE(doc->paletteDragging());
 }
 
 }  // namespace

@@ -83,12 +83,12 @@ TEST_F(ProjectFileTest, LoadingReadsEveryFieldBack)
     const Bytes content = bytes("03 'Ann' 03 'Lee' 05 'Varek' 01 'd' 08 '*schema*' 01 05 'p.htm' 01 00 00 00") +
                           dword(0) + bytes("01 09 00 00 00 03 'xyz' 04 'Anim' 00 00 00 00 C8 00 00 00 96 00 00 00") +
                           dword(1) + bytes("05 'speed' 04 'fast'") + test::emptyGraph() + test::otherGraphs();
-    std::vector<int> hints;
+    std::vector<ChangeKind> changes;
     struct Recorder : DocumentObserver {
-        std::vector<int>* hints;
-        void documentChanged(int hint, ObjectRecord*) override { hints->push_back(hint); }
+        std::vector<ChangeKind>* changes;
+        void documentChanged(const DocumentChange& change) override { changes->push_back(change.kind); }
     } recorder;
-    recorder.hints = &hints;
+    recorder.changes = &changes;
     file.write(content);
     auto doc = document();
     doc->addObserver(&recorder);
@@ -108,7 +108,7 @@ TEST_F(ProjectFileTest, LoadingReadsEveryFieldBack)
     EXPECT_EQ(speed->help, "fast");
     EXPECT_EQ(speed->value, "");
     EXPECT_EQ(speed->category, VariableSlot::User);
-    EXPECT_EQ(hints, std::vector<int>{Hint::FileLoaded});
+    EXPECT_EQ(changes, std::vector<ChangeKind>{ChangeKind::FileLoaded});
     EXPECT_EQ(hex(saved(*doc)), hex(content));
 }
 
@@ -204,7 +204,8 @@ TEST_F(ProjectFileTest, ActionsRecordTheirOwnersPageIndexAsSaved)
     ActionGraph* pageEnter = doc->mainObject().eventGraph(0);
     Action* ping = pageEnter->CreateAction(second, 20, 0, 0);
     pageEnter->startAction()->setNext(ping);
-    ASSERT_EQ(doc->removeObject(first), 1);
+    ASSERT_TRUE(doc->canRemoveObject(first));
+    ASSERT_NE(doc->takeObject(first), nullptr);
     EXPECT_EQ(second->pageIndex(), 1);
 
     const Bytes content = saved(*doc);

@@ -14,9 +14,9 @@ using namespace tesk;
 
 namespace {
 
-ObjectProperties mainObject()
+ObjectPropertiesValues mainObject()
 {
-    ObjectProperties properties;
+    ObjectPropertiesValues properties;
     properties.name = "Tesk";
     properties.isMain = true;
     properties.firstName = "Ada";
@@ -64,7 +64,7 @@ private slots:
     void insertedObjectHasOnlyGeneral()
     {
         test::ScriptedMessagePort messages;
-        ObjectProperties inserted;
+        ObjectPropertiesValues inserted;
         inserted.name = "Banner";
         ObjectPropertiesSheet sheet(inserted, takenBy({}), messages);
         QCOMPARE(sheet.tabs()->count(), 1);
@@ -107,7 +107,7 @@ private slots:
         sheet.sizePage()->heightField()->setText(QStringLiteral("0"));
         sheet.accept();
         QCOMPARE(sheet.result(), int(QDialog::Accepted));
-        const ObjectProperties edited = sheet.values();
+        const ObjectPropertiesValues edited = sheet.values();
         QCOMPARE(edited.name, std::string("Logo"));
         QCOMPARE(edited.firstName, std::string("Ada"));
         QCOMPARE(edited.surname, std::string("Lovelace"));

@@ -29,9 +29,9 @@ using namespace tesk;
 
 namespace {
 
-struct HintLog : DocumentObserver {
-    std::vector<int> hints;
-    void documentChanged(int hint, ObjectRecord*) override { hints.push_back(hint); }
+struct ChangeLog : DocumentObserver {
+    std::vector<ChangeKind> kinds;
+    void documentChanged(const DocumentChange& change) override { kinds.push_back(change.kind); }
 };
 
 // Runs work on the next modal dialog once it is open.
@@ -75,7 +75,7 @@ private slots:
         inserted->setName("Banner");
         document.setModified(false);
         const std::string ownName = document.mainObject().name();
-        HintLog log;
+        ChangeLog log;
         document.addObserver(&log);
 
         onNextDialog([](ObjectPropertiesSheet& sheet) {
@@ -104,7 +104,19 @@ private slots:
         QCOMPARE(document.mainObject().size().cx, 320);
         QCOMPARE(document.mainObject().size().cy, 240);
         QVERIFY(document.isModified());
-        QCOMPARE(log.hints, std::vector<int>{12});
+        QCOMPARE(log.kinds, (std::vector<ChangeKind>{ChangeKind::ObjectChanged, ChangeKind::ModifiedChanged,
+                                                     ChangeKind::UndoStackChanged}));
+        QCOMPARE(window->undoText(), QStringLiteral("Undo Ovix Properties"));
+
+        // Undo returns to the saved state: the values and the unmodified title.
+        QVERIFY(window->commandEnabled(command::kEditUndo));
+        QVERIFY(window->handleCommand(command::kEditUndo));
+        QCOMPARE(document.firstName(), std::string());
+        QCOMPARE(document.mainObject().size().cx, 200);
+        QVERIFY(!document.isModified());
+        QVERIFY(!window->isWindowModified());
+        QVERIFY(!window->commandEnabled(command::kEditUndo));
+        QCOMPARE(window->redoText(), QStringLiteral("Redo Ovix Properties"));
         document.removeObserver(&log);
     }
 

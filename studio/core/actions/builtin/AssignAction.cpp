@@ -3,7 +3,7 @@
 #include "common/archive/Archive.h"
 #include "studio/core/actions/RecordEncoding.h"
 #include "studio/core/expr/ExpressionEngine.h"
-#include "studio/core/host/ObjectRecord.h"
+#include "studio/core/actions/ActionOwner.h"
 #include "studio/core/ports/ActionEditorPort.h"
 
 namespace tesk {
@@ -20,7 +20,7 @@ void reportMissingVariable(ExpressionEngine& engine)
 
 }  // namespace
 
-AssignAction::AssignAction(ObjectRecord* owner, Point position, const void* init)
+AssignAction::AssignAction(ActionOwner* owner, Point position, const void* init)
     : Action(owner, ActionType::Assign, position, nullptr)
 {
     if (init) {
@@ -55,7 +55,7 @@ int AssignAction::EditProperties()
 
 std::string AssignAction::GenerateText()
 {
-    ObjectRecord* record = owner();
+    ActionOwner* record = owner();
     if (!record)
         return {};
     ExpressionEngine& engine = record->engine();

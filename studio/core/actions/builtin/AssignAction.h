@@ -12,7 +12,7 @@ class AssignAction : public Action {
 public:
     enum Source { FromExpression = 0, FromUrl = 1 };
 
-    AssignAction(ObjectRecord* owner, Point position, const void* init = nullptr);
+    AssignAction(ActionOwner* owner, Point position, const void* init = nullptr);
 
     const std::string& variable() const { return m_variable; }
     void setVariable(const std::string& name) { m_variable = name; }

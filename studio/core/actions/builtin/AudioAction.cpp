@@ -4,7 +4,7 @@
 #include "common/path/PathRoutines.h"
 #include "studio/core/actions/RecordEncoding.h"
 #include "studio/core/actions/builtin/BuiltinText.h"
-#include "studio/core/host/ObjectRecord.h"
+#include "studio/core/actions/ActionOwner.h"
 #include "studio/core/ports/ActionEditorPort.h"
 
 namespace tesk {
@@ -15,7 +15,7 @@ constexpr int kDescribedPathLength = 20;
 
 }  // namespace
 
-AudioAction::AudioAction(ObjectRecord* owner, Point position, const void* init)
+AudioAction::AudioAction(ActionOwner* owner, Point position, const void* init)
     : Action(owner, ActionType::Audio, position, nullptr)
 {
     if (init) {
@@ -27,8 +27,7 @@ AudioAction::AudioAction(ObjectRecord* owner, Point position, const void* init)
 
 std::string AudioAction::resolvedFile() const
 {
-    const std::string folder = owner() ? owner()->ports().studioFolder : std::string();
-    return ResolvePathIn(folder.empty() ? StudioFolder() : folder, m_file);
+    return owner() ? owner()->resolvePath(m_file) : ResolvePath(m_file);
 }
 
 void AudioAction::Serialize(Archive& archive)

@@ -11,7 +11,7 @@ class AudioAction : public Action {
 public:
     enum Mode { Start = 0, Stop = 1 };
 
-    AudioAction(ObjectRecord* owner, Point position, const void* init = nullptr);
+    AudioAction(ActionOwner* owner, Point position, const void* init = nullptr);
 
     int repeat() const { return m_repeat; }
     void setRepeat(int repeat) { m_repeat = repeat; }

@@ -18,7 +18,7 @@ constexpr std::array<const char*, CursorAction::kCursorCount> kCursorNames = {
 
 }  // namespace
 
-CursorAction::CursorAction(ObjectRecord* owner, Point position, const void* init)
+CursorAction::CursorAction(ActionOwner* owner, Point position, const void* init)
     : Action(owner, ActionType::Cursor, position, nullptr)
 {
     if (init)

@@ -11,7 +11,7 @@ class CursorAction : public Action {
 public:
     static constexpr int kCursorCount = 14;
 
-    CursorAction(ObjectRecord* owner, Point position, const void* init = nullptr);
+    CursorAction(ActionOwner* owner, Point position, const void* init = nullptr);
 
     int cursor() const { return m_cursor; }
     void setCursor(int cursor) { m_cursor = cursor; }

@@ -2,12 +2,12 @@
 
 #include "common/archive/Archive.h"
 #include "studio/core/actions/RecordEncoding.h"
-#include "studio/core/host/ObjectRecord.h"
+#include "studio/core/actions/ActionOwner.h"
 #include "studio/core/ports/ActionEditorPort.h"
 
 namespace tesk {
 
-EventAction::EventAction(ObjectRecord* owner, Point position, const void* init)
+EventAction::EventAction(ActionOwner* owner, Point position, const void* init)
     : Action(owner, ActionType::Event, position, nullptr)
 {
     if (init)

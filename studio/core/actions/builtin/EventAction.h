@@ -15,7 +15,7 @@ public:
     static constexpr int kFirstUserEventId = 1;
     static constexpr int kLastUserEventId = 93;
 
-    EventAction(ObjectRecord* owner, Point position, const void* init = nullptr);
+    EventAction(ActionOwner* owner, Point position, const void* init = nullptr);
 
     // The stored number, as the page carries it.
     int eventNumber() const { return m_eventNumber; }

@@ -6,7 +6,7 @@
 
 namespace tesk {
 
-InternetAction::InternetAction(ObjectRecord* owner, Point position, const void* init)
+InternetAction::InternetAction(ActionOwner* owner, Point position, const void* init)
     : Action(owner, ActionType::Internet, position, nullptr)
 {
     if (init) {

@@ -9,7 +9,7 @@ namespace tesk {
 // Opens a URL in a frame of the browser window.
 class InternetAction : public Action {
 public:
-    InternetAction(ObjectRecord* owner, Point position, const void* init = nullptr);
+    InternetAction(ActionOwner* owner, Point position, const void* init = nullptr);
 
     const std::string& url() const { return m_url; }
     void setUrl(const std::string& url) { m_url = url; }

@@ -7,7 +7,7 @@
 
 namespace tesk {
 
-OutputAction::OutputAction(ObjectRecord* owner, Point position, const void* init)
+OutputAction::OutputAction(ActionOwner* owner, Point position, const void* init)
     : Action(owner, ActionType::Output, position, nullptr)
 {
     if (init) {

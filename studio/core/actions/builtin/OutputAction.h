@@ -12,7 +12,7 @@ class OutputAction : public Action {
 public:
     enum Destination { StatusLine = 0, Console = 1, PopupBox = 2 };
 
-    OutputAction(ObjectRecord* owner, Point position, const void* init = nullptr);
+    OutputAction(ActionOwner* owner, Point position, const void* init = nullptr);
 
     int destination() const { return m_destination; }
     void setDestination(int destination) { m_destination = destination; }

@@ -8,7 +8,7 @@
 
 namespace tesk {
 
-PauseAction::PauseAction(ObjectRecord* owner, Point position, const void* init)
+PauseAction::PauseAction(ActionOwner* owner, Point position, const void* init)
     : Action(owner, ActionType::Pause, position, nullptr)
 {
     if (init)

@@ -9,7 +9,7 @@ namespace tesk {
 // Waits before the chain goes on.
 class PauseAction : public Action {
 public:
-    PauseAction(ObjectRecord* owner, Point position, const void* init = nullptr);
+    PauseAction(ActionOwner* owner, Point position, const void* init = nullptr);
 
     // Tenths of a second.
     int duration() const { return m_duration; }

@@ -4,7 +4,7 @@
 
 namespace tesk {
 
-StopAction::StopAction(ObjectRecord* owner, Point position, const void*)
+StopAction::StopAction(ActionOwner* owner, Point position, const void*)
     : Action(owner, ActionType::Stop, position, nullptr)
 {
 }

@@ -9,7 +9,7 @@ namespace tesk {
 // Stops everything its owner is doing. It has no fields and no dialog.
 class StopAction : public Action {
 public:
-    StopAction(ObjectRecord* owner, Point position, const void* init = nullptr);
+    StopAction(ActionOwner* owner, Point position, const void* init = nullptr);
 
     int EditProperties() override { return 0; }
     // The header and the terminator of an empty parameter.

@@ -8,7 +8,7 @@
 
 namespace tesk {
 
-TimerAction::TimerAction(ObjectRecord* owner, Point position, const void* init)
+TimerAction::TimerAction(ActionOwner* owner, Point position, const void* init)
     : Action(owner, ActionType::Timer, position, nullptr)
 {
     if (init) {

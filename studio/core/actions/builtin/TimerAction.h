@@ -10,7 +10,7 @@ namespace tesk {
 // variable "timer" holding the timer's id.
 class TimerAction : public Action {
 public:
-    TimerAction(ObjectRecord* owner, Point position, const void* init = nullptr);
+    TimerAction(ActionOwner* owner, Point position, const void* init = nullptr);
 
     int timerId() const { return m_timerId; }
     void setTimerId(int id) { m_timerId = id; }

@@ -2,12 +2,12 @@
 
 #include "common/archive/Archive.h"
 #include "studio/core/actions/RecordEncoding.h"
-#include "studio/core/host/ObjectRecord.h"
+#include "studio/core/actions/ActionOwner.h"
 #include "studio/core/ports/ActionEditorPort.h"
 
 namespace tesk {
 
-VisibleAction::VisibleAction(ObjectRecord* owner, Point position, const void* init)
+VisibleAction::VisibleAction(ActionOwner* owner, Point position, const void* init)
     : Action(owner, ActionType::Visible, position, nullptr)
 {
     if (init)

@@ -9,7 +9,7 @@ namespace tesk {
 // Shows or hides its owner on the page.
 class VisibleAction : public Action {
 public:
-    VisibleAction(ObjectRecord* owner, Point position, const void* init = nullptr);
+    VisibleAction(ActionOwner* owner, Point position, const void* init = nullptr);
 
     // 1 show, 0 hide.
     int visible() const { return m_visible; }
