@@ -4,7 +4,7 @@
 #include "studio/core/actions/ConnectionRouting.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/actions/ActionOwner.h"
-#include "studio/core/host/PluginArchive.h"
+#include "studio/core/actions/PluginArchive.h"
 #include "studio/core/ports/ActionEditorPort.h"
 #include "studio/core/ports/HintWordsPort.h"
 

@@ -93,6 +93,8 @@ std::unique_ptr<Action> ActionGraph::takeAction(int index, DetachedLinks& links)
         links.conditionTarget = indexOf(condition->conditionTarget());
     for (int i = 0; i < count(); ++i) {
         Action* other = at(i);
+        if (other == action)
+            continue;  // its own links are kept above
         if (other->next() == action)
             links.incoming.push_back({i, false});
         auto* condition = dynamic_cast<ConditionAction*>(other);

@@ -7,7 +7,7 @@
 #include "studio/core/actions/ActionGraph.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/HostServices.h"
-#include "studio/core/host/PluginArchive.h"
+#include "studio/core/actions/PluginArchive.h"
 #include "studio/core/host/PluginLibrary.h"
 #include "studio/core/host/StudioCatalogue.h"
 #include "studio/core/ports/FileChooserPort.h"

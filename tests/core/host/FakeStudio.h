@@ -83,7 +83,7 @@ struct FakeStudio {
     MapHintWords hints;
     FixedPicker pickers;
 
-    const StudioPorts& ports(const std::string& folder = fakeStudioFolder())
+    StudioPorts& ports(const std::string& folder = fakeStudioFolder())
     {
         StudioPorts& result = made.emplace_back();
         result.messages = &messages;

@@ -1,5 +1,5 @@
 #include "common/archive/Archive.h"
-#include "studio/core/host/PluginArchive.h"
+#include "studio/core/actions/PluginArchive.h"
 #include "tests/support/Bytes.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "studio/core/host/PluginArchive.h"
+#include "studio/core/actions/PluginArchive.h"
 
 #include "common/archive/Archive.h"
 
