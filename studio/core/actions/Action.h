@@ -80,8 +80,6 @@ public:
 
     int id() const { return m_id; }
     void setId(int id) { m_id = id; }
-    int visited() const { return m_visited; }
-    void setVisited(int visited) { m_visited = visited; }
 
     const std::string& comment() const { return m_comment; }
     void setComment(const std::string& comment) { m_comment = comment; }
@@ -123,7 +121,6 @@ private:
     void switchOwner(ActionOwner* owner);
     void serializePluginData(Archive& archive);
 
-    int m_visited = 0;
     int m_id = -1;
     Action* m_next = nullptr;
     int m_loadedNextId = -1;

@@ -10,6 +10,7 @@
 #include "studio/core/ports/MessagePort.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace tesk {
 
@@ -103,8 +104,6 @@ std::unique_ptr<Action> ActionGraph::takeAction(int index, DetachedLinks& links)
     }
     for (const auto& each : m_actions)
         each->ForgetLinksTo(action);
-    if (m_wizardLast == action)
-        m_wizardLast = nullptr;
 
     std::unique_ptr<Action> taken = std::move(m_actions[static_cast<std::size_t>(index)]);
     m_actions.erase(m_actions.begin() + index);
@@ -150,7 +149,6 @@ void ActionGraph::Restart()
 
 void ActionGraph::destroyActions()
 {
-    m_wizardLast = nullptr;
     while (!m_actions.empty())
         m_actions.pop_back();
 }
@@ -242,7 +240,6 @@ void ActionGraph::loadActions(Archive& archive)
     archive.requireRemaining(static_cast<std::uint64_t>(stored - 1), kMinimumActionBytes);
 
     // Whatever the graph held beside its start action gives way to what the file holds.
-    m_wizardLast = nullptr;
     while (m_actions.size() > 1)
         m_actions.pop_back();
     startAction()->setNext(nullptr);
@@ -270,21 +267,19 @@ std::string ActionGraph::GenerateParam()
 {
     Action* first = startAction()->next();
 
-    for (const auto& action : m_actions) {
-        action->setVisited(0);
+    // The numbering pass gives every record (and every jump) its position number.
+    for (const auto& action : m_actions)
         action->setId(-1);
-    }
-    m_counter = 0;
-    std::string numbering;
-    appendChain(numbering, first, true);
+    ChainWalk numbering;
+    numbering.counter = 0;
+    std::string discarded;
+    appendChain(discarded, first, true, numbering);
     if (m_owner && m_owner->engine().HasError())
         return {};
 
-    for (const auto& action : m_actions)
-        action->setVisited(0);
-    m_counter = -1;
+    ChainWalk writing;
     std::string text;
-    appendChain(text, first, true);
+    appendChain(text, first, true, writing);
     if (!text.empty() && text.back() == '|')
         text.pop_back();
 
@@ -294,14 +289,15 @@ std::string ActionGraph::GenerateParam()
 
 std::string ActionGraph::GenerateChain(Action* first, bool topLevel)
 {
+    ChainWalk walk;
     std::string text;
-    appendChain(text, first, topLevel);
+    appendChain(text, first, topLevel, walk);
     return text;
 }
 
 // The walk of GenerateChain with the inline chains of condition targets kept on a
 // stack of its own, so that deeply nested conditions cannot exhaust the call stack.
-void ActionGraph::appendChain(std::string& text, Action* first, bool topLevel)
+void ActionGraph::appendChain(std::string& text, Action* first, bool topLevel, ChainWalk& chain)
 {
     struct Walk {
         Action* current;
@@ -313,16 +309,16 @@ void ActionGraph::appendChain(std::string& text, Action* first, bool topLevel)
     while (!walks.empty()) {
         Walk& walk = walks.back();
         Action* action = walk.current;
-        if (!action || action->visited()) {
+        if (!action || chain.visited.count(action)) {
             if (!walk.topLevel && !walk.jumped)
                 text += '#';
             walks.pop_back();
             continue;
         }
         walk.jumped = false;
-        action->setVisited(1);
-        if (m_counter >= 0)
-            action->setId(m_counter++);
+        chain.visited.insert(action);
+        if (chain.counter >= 0)
+            action->setId(chain.counter++);
         walk.current = action->next();
 
         if (auto* condition = action->isCondition() ? dynamic_cast<ConditionAction*>(action) : nullptr) {
@@ -336,12 +332,12 @@ void ActionGraph::appendChain(std::string& text, Action* first, bool topLevel)
 
         text += action->GenerateText();
         Action* next = action->next();
-        if (next && next->visited()) {
+        if (next && chain.visited.count(next)) {
             text += '$';
             text += EncodeReference(next->id(), m_owner, true);
             walk.jumped = true;
-            if (m_counter >= 0)
-                ++m_counter;
+            if (chain.counter >= 0)
+                ++chain.counter;
         }
     }
 }

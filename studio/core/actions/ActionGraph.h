@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace tesk {
@@ -94,23 +95,21 @@ public:
     // condition target as well.
     std::string GenerateChain(Action* first, bool topLevel);
 
-    // Insertion point and last appended action of the wizard's AppendWizardAction.
-    Point wizardInsertion() const { return m_wizardInsertion; }
-    void setWizardInsertion(Point point) { m_wizardInsertion = point; }
-    Action* wizardLast() const { return m_wizardLast; }
-    void setWizardLast(Action* action) { m_wizardLast = action; }
 
 private:
-    void appendChain(std::string& text, Action* first, bool topLevel);
+    // The marks of one walk over the chains: the actions already written and the
+    // position counter (negative while numbering is off).
+    struct ChainWalk {
+        std::unordered_set<const Action*> visited;
+        int counter = -1;
+    };
+    void appendChain(std::string& text, Action* first, bool topLevel, ChainWalk& chain);
     void loadActions(Archive& archive);
     void destroyActions();
 
     std::vector<std::unique_ptr<Action>> m_actions;
     ActionOwner* m_owner;
     int m_eventIndex;
-    int m_counter = 0;
-    Point m_wizardInsertion{10, 10};
-    Action* m_wizardLast = nullptr;
 };
 
 }  // namespace tesk
