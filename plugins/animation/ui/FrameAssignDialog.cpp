@@ -86,12 +86,14 @@ void FrameAssignDialog::placePanel(QWidget* panel)
     if (grid)
         grid->addWidget(panel, 0, grid->columnCount(), grid->rowCount(), 1);
     if (auto* box = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
+        // Adding a button lays the box out again and shows its buttons, so the
+        // Open button is hidden afterwards.
+        box->addButton(m_ok, QDialogButtonBox::ActionRole);
         if (QPushButton* open = box->button(QDialogButtonBox::Open)) {
             open->setDefault(false);
             open->setAutoDefault(false);
             open->hide();
         }
-        box->addButton(m_ok, QDialogButtonBox::ActionRole);
     } else if (grid) {
         grid->addWidget(m_ok, grid->rowCount(), grid->columnCount() - 1);
     }
