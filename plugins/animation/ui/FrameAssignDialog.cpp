@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
@@ -38,6 +37,7 @@ FrameAssignDialog::FrameAssignDialog(const FrameList& frames, const DialogServic
     }
     placePanel(makePanel());
     rebuildList(static_cast<int>(m_frames.size()) - 1);
+    resize(900, 480);
 }
 
 QWidget* FrameAssignDialog::makePanel()
@@ -97,9 +97,6 @@ void FrameAssignDialog::placePanel(QWidget* panel)
     } else if (grid) {
         grid->addWidget(m_ok, grid->rowCount(), grid->columnCount() - 1);
     }
-    // Enter in the file name field confirms the file typed there.
-    if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        connect(name, &QLineEdit::returnPressed, this, &FrameAssignDialog::accept);
 }
 
 QString FrameAssignDialog::chosenFile() const

@@ -46,6 +46,7 @@ Wizard::Wizard(const WizardValues& values, int startPage, const DialogServices& 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addWidget(buttons);
+    setMinimumSize(640, 420);
 }
 
 WizardPage* Wizard::page(int index) const
