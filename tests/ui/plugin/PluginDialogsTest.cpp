@@ -85,6 +85,32 @@ private slots:
         QCOMPARE(dialog.values().pathType, 2);
     }
 
+    void pathActionEditCopiesBackOnlyOnOk()
+    {
+        AnimationDialogs dialogs;
+        OvixHostServices services{};
+        AnimationObject object(nullptr, &services, &dialogs);
+        object.sizeSet(320, 240);
+        PathAction action(object);
+        action.pathType = PathAction::kPredefined;
+        action.horizontal = 4;
+        QString shown;
+        test::whenModal<PathDialog>([&shown](PathDialog* dialog) {
+            shown = dialog->horizontal()->currentText();
+            dialog->horizontal()->setCurrentIndex(2);
+            dialog->reject();
+        });
+        QCOMPARE(action.edit(), 0);
+        QCOMPARE(shown, QStringLiteral("Right"));
+        QCOMPARE(action.horizontal, 4);
+        test::whenModal<PathDialog>([](PathDialog* dialog) {
+            dialog->horizontal()->setCurrentIndex(dialog->horizontal()->findText(QStringLiteral("Left")));
+            dialog->accept();
+        });
+        QCOMPARE(action.edit(), 1);
+        QCOMPARE(action.horizontal, 2);
+    }
+
     void pathTypeEnablesOnlyItsOwnFields()
     {
         PathDialog dialog(PathValues{}, 200, 200);
