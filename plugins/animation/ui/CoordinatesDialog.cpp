@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tesk::animation {
@@ -50,6 +51,9 @@ CoordinatesDialog::CoordinatesDialog(const PointList& points, int objectWidth, i
     connect(m_insertAfter, &QPushButton::clicked, this, [this] { insertAsked(false); });
     connect(m_remove, &QPushButton::clicked, this, &CoordinatesDialog::removePoint);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CoordinatesDialog::editPoint);
+    // Delete in the list removes the selected point, as the button does.
+    auto* remove = new QShortcut(QKeySequence::Delete, m_list, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(remove, &QShortcut::activated, this, &CoordinatesDialog::removePoint);
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
         updateButtons();
         m_preview->setPoints(m_points, selectedRow());

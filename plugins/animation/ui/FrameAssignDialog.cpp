@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tesk::animation {
@@ -70,6 +71,9 @@ QWidget* FrameAssignDialog::makePanel()
     connect(m_properties, &QPushButton::clicked, this, &FrameAssignDialog::editProperties);
     connect(m_sequence, &QListWidget::itemDoubleClicked, this, &FrameAssignDialog::editProperties);
     connect(m_sequence, &QListWidget::itemSelectionChanged, this, &FrameAssignDialog::updateButtons);
+    // Delete in the list removes the selected frame, as the button does.
+    auto* remove = new QShortcut(QKeySequence::Delete, m_sequence, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(remove, &QShortcut::activated, this, &FrameAssignDialog::removeFrame);
     return panel;
 }
 

@@ -6,43 +6,16 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-#include <cstring>
-#include <mutex>
-
 namespace tesk::animation {
 
 namespace {
 
-QtMessageHandler previousHandler = nullptr;
-
-// Qt Multimedia reports a missing sound server or device on standard error (the
-// PulseAudio backend does so the first time devices are listed). A machine without
-// sound is an ordinary place for the studio, so those reports are dropped; every
-// other message goes on to the handler that was installed before.
-bool isMultimediaNoise(const QMessageLogContext& context, const QString& message)
-{
-    const char* category = context.category ? context.category : "";
-    return std::strncmp(category, "qt.multimedia", 13) == 0 || message.startsWith(QLatin1String("PulseAudioService"))
-        || message.startsWith(QLatin1String("QSoundEffect"));
-}
-
-void quietMultimediaHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type != QtFatalMsg && isMultimediaNoise(context, message))
-        return;
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-void keepMultimediaQuiet()
-{
-    static std::once_flag installed;
-    std::call_once(installed, [] { previousHandler = qInstallMessageHandler(quietMultimediaHandler); });
-}
-
+// The studio quiets Qt Multimedia's reports about a machine without sound with a
+// message handler of its own. The plug-in installs none: it may be unloaded while
+// the process goes on, and a handler left behind in its code would be called
+// after that.
 QAudioDevice defaultSoundDevice()
 {
-    keepMultimediaQuiet();
     if (QMediaDevices::audioOutputs().isEmpty())
         return {};
     return QMediaDevices::defaultAudioOutput();
@@ -50,10 +23,7 @@ QAudioDevice defaultSoundDevice()
 
 }  // namespace
 
-QtAudioOutput::QtAudioOutput()
-{
-    keepMultimediaQuiet();
-}
+QtAudioOutput::QtAudioOutput() = default;
 
 QtAudioOutput::~QtAudioOutput()
 {

@@ -11,8 +11,8 @@ class QSoundEffect;
 namespace tesk::animation {
 
 // Plays the plug-in's WAVE previews on the default sound device with Qt Multimedia.
-// Without a sound device nothing plays and nothing is printed. A one-shot
-// playback tells its Finished from the event loop when the sound has ended.
+// Without a sound device nothing plays. A one-shot playback tells its Finished
+// from the event loop when the sound has ended.
 class QtAudioOutput : public QObject, public AudioOutput {
     Q_OBJECT
 
