@@ -11,6 +11,7 @@
 
 #include <QDialogButtonBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tesk::animation {
@@ -52,6 +53,27 @@ Wizard::Wizard(const WizardValues& values, int startPage, const DialogServices& 
 WizardPage* Wizard::page(int index) const
 {
     return index >= 0 && index < pageCount() ? m_pages[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void Wizard::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // After the dialog's own choice of focus, which would be the tab bar.
+    QTimer::singleShot(0, this, &Wizard::focusFirstField);
+}
+
+void Wizard::focusFirstField()
+{
+    QWidget* current = m_tabs->currentWidget();
+    if (!current || (focusWidget() && current->isAncestorOf(focusWidget())))
+        return;
+    for (QWidget* next = current->nextInFocusChain(); next && next != current; next = next->nextInFocusChain()) {
+        if (current->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled()
+            && next->isVisible()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 // A page is left only when its fields are accepted.

@@ -35,8 +35,13 @@ public:
     // Cancel changes nothing: answers 0.
     static int run(AnimationObject& object, int& startPage, const DialogServices& services, QWidget* parent);
 
+protected:
+    // The sheet opens with the keyboard in the first field of its page.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void onTabChanged(int index);
+    void focusFirstField();
 
     WizardValues m_values;
     DialogServices m_services;

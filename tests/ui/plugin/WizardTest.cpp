@@ -101,6 +101,16 @@ private slots:
         QCOMPARE(horizontal, QStringLiteral("Right"));
     }
 
+    void opensWithTheKeyboardInTheFirstFieldOfItsPage()
+    {
+        WizardValues values;
+        AnimationDialogs dialogs;
+        Wizard wizard(values, 4, DialogServices{dialogs.histories(), [](const QString& n) { return n; }, {}});
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowActive(&wizard));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pageOf<WizardSize>(&wizard, 4)->width()));
+    }
+
     void aNewObjectFinishedWithOkOnlyClearsPageEnter()
     {
         AnimationDialogs dialogs;
