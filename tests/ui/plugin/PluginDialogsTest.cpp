@@ -4,6 +4,7 @@
 #include "plugins/animation/model/FrameControlAction.h"
 #include "plugins/animation/model/PathAction.h"
 #include "plugins/animation/ui/AnimationDialogs.h"
+#include "plugins/animation/ui/BackgroundDialog.h"
 #include "plugins/animation/ui/BorderDialog.h"
 #include "plugins/animation/ui/ColourSwatch.h"
 #include "plugins/animation/ui/ControlDialog.h"
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -418,6 +420,43 @@ private slots:
         });
         swatch.click();
         QCOMPARE(swatch.colour(), rgb(200, 100, 50));
+    }
+
+    void browseTakesTheChosenFileAndOkRemembersIt()
+    {
+        QTemporaryDir folder;
+        const QString picture = folder.filePath(QStringLiteral("sky.gif"));
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("GIF89a");
+        file.close();
+        Histories histories;
+        BackgroundDialog dialog(BackgroundValues{}, histories, asTyped());
+        QStringList filters;
+        test::whenModal<QFileDialog>([&filters, picture](QFileDialog* chooser) {
+            filters = chooser->nameFilters();
+            chooser->selectFile(picture);
+            QMetaObject::invokeMethod(chooser, "accept");
+        });
+        dialog.findChild<QToolButton*>(QStringLiteral("browseImage"))->click();
+        QCOMPARE(filters, nameFilters(kBackgroundImageFilter));
+        QCOMPARE(dialog.image()->currentText(), QDir::toNativeSeparators(picture));
+        dialog.fit()->setChecked(true);
+        dialog.accept();
+        QCOMPARE(dialog.values().image, picture.toStdString());
+        QCOMPARE(dialog.values().fit, 1);
+        QCOMPARE(histories.images, QStringList{picture});
+    }
+
+    void everyNewObjectAddsTheMakersAddressesListedOnce()
+    {
+        AnimationDialogs dialogs;
+        OvixHostServices services{};
+        AnimationObject first(nullptr, &services, &dialogs);
+        AnimationObject second(nullptr, &services, &dialogs);
+        QCOMPARE(dialogs.histories().urls.size(), 4);
+        FramePropertiesDialog dialog(FrameEntry{"x.gif", "", ""}, dialogs.histories(), asTyped(), nullptr);
+        QCOMPARE(dialog.url()->count(), 2);
     }
 
     void filtersBecomeNameFilters()
