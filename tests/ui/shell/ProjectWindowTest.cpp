@@ -230,7 +230,20 @@ private slots:
                 dialog->blankChoice()->setChecked(true);
             dialog->accept();
         });
+        // The plug-in's wizard sheet opens next; it is cancelled.
+        bool wizardShown = false;
+        QTimer answerWizard;
+        connect(&answerWizard, &QTimer::timeout, [&wizardShown] {
+            auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (sheet && sheet->windowTitle() == QLatin1String("Tesk Wizard")) {
+                wizardShown = true;
+                sheet->reject();
+            }
+        });
+        answerWizard.start(10);
         window.runCommand(command::kFileNew);
+        answerWizard.stop();
+        QCOMPARE(wizardShown, wizard);
         QCOMPARE(window.projects().size(), 1);
         // Running the wizard makes the "Playing" hint due; no question is asked.
         QCOMPARE(studioSettings().hintState(501), wizard ? 1 : 0);
