@@ -1255,6 +1255,9 @@
 
   let startTime = performance.now();
 
+  // Takes the applets of the page that are not played yet. They start (PageEnter)
+  // once the whole page has been read, so that objects can address each other
+  // from their first actions on.
   function scan() {
     const applets = document.getElementsByTagName('applet');
     const started = [];
@@ -1268,8 +1271,16 @@
       registry.push(object);
       started.push(object);
     }
-    for (const object of started) object.start();
+    if (document.readyState === 'loading') pending.push(...started);
+    else for (const object of started) object.start();
     return started;
+  }
+
+  const pending = [];
+  function startPending() {
+    scan();
+    const waiting = pending.splice(0);
+    for (const object of waiting) object.start();
   }
 
   function tick() {
@@ -1295,7 +1306,11 @@
       const bytes = toBytes(name);
       return registry.find(function (o) { return o.name === bytes; }) || null;
     },
-    ready: function () { return Promise.all(registry.map(function (o) { return o.ready; })); },
+    ready: function () {
+      const started = document.readyState === 'loading'
+        ? new Promise(function (resolve) { document.addEventListener('DOMContentLoaded', resolve); }) : Promise.resolve();
+      return started.then(function () { return Promise.all(registry.map(function (o) { return o.ready; })); });
+    },
     advance: function (ms) { clock.advanceTo(clock.now + ms); },
     navigate: function (url, target) { window.open(url, target); },
     output: output,
@@ -1314,6 +1329,6 @@
   });
 
   scan();
-  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', scan);
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', startPending);
   if (!virtual) window.requestAnimationFrame(tick);
 })(window, document);

@@ -51,12 +51,12 @@ function project(folder) {
   };
 }
 
-function setUp() {
+function setUp(change = (p) => p) {
   const folder = tempFolder();
   fs.writeFileSync(path.join(folder, 'green.png'), png(20, 20, GREEN));
   fs.writeFileSync(path.join(folder, 'blue.png'), png(20, 20, BLUE));
   fs.writeFileSync(path.join(folder, 'next.html'), '<html><body>next</body></html>');
-  const text = writePage(folder, 'anim', project(folder));
+  const text = writePage(folder, 'anim', change(project(folder)));
   return { folder, text, file: path.join(folder, 'anim.html') };
 }
 
@@ -131,7 +131,8 @@ run({
   },
 
   'a double click follows the Internet action': async (browser) => {
-    const page = await open(browser, setUp().file);
+    // Without the MouseDown graph, whose second click hides the object.
+    const page = await open(browser, setUp((p) => { delete p.events[3]; return p; }).file);
     await Promise.all([page.waitForNavigation(), clickObject(page, { count: 2 })]);
     assert.match(page.url(), /\/next\.html$/);
   },
