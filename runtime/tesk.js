@@ -584,6 +584,19 @@
     return new URL(encoded, base).href;
   }
 
+  // One image element per file for the whole page: objects that show the same
+  // files share their decoded pictures.
+  const imageCache = new Map();
+  function imageOf(url) {
+    let image = imageCache.get(url);
+    if (!image) {
+      image = new Image();
+      image.src = url;
+      imageCache.set(url, image);
+    }
+    return image;
+  }
+
   function splitList(text) { return text === '' ? [] : text.split('|'); }
 
   // ---- Threads -------------------------------------------------------------------
@@ -677,12 +690,11 @@
       this.timers = new Map();
       this.codeBase = element.getAttribute('codebase') || '';
       this.sounds = splitList(this.param('Audio')).map((n) => new Sound(resourceUrl(fromBytes(n), this.codeBase)));
-      this.images = splitList(this.param('Images')).map(function (n) {
-        const image = new Image();
+      this.images = splitList(this.param('Images')).map((n) => {
+        const image = imageOf(resourceUrl(fromBytes(n), this.codeBase));
         image.addEventListener('load', () => { this.dirty = true; });
-        image.src = resourceUrl(fromBytes(n), this.codeBase);
         return image;
-      }, this);
+      });
       this.background = { colour: null, image: -1, fit: false };
       this.border = null;
       this.frames = null;

@@ -44,24 +44,10 @@ async function main() {
     const result = await page.evaluate((steps, tick, points, stepMs, frameMs, frames) => {
       const objects = window.Tesk.objects;
       const flush = (canvas) => canvas.getContext('2d').getImageData(0, 0, 1, 1);
-      // Warm up both loops before timing them.
-      for (let i = 0; i < 30; ++i) window.Tesk.advance(tick);
-      let t0 = performance.now();
-      for (let i = 0; i < steps; ++i) {
-        window.Tesk.advance(tick);
-        flush(objects[objects.length - 1].canvas);
-      }
-      const runtime = (performance.now() - t0) / steps;
-
-      const canvases = objects.map((o) => {
-        const c = document.createElement('canvas');
-        c.width = o.width;
-        c.height = o.height;
-        document.body.appendChild(c);
-        return c;
-      });
+      // The bare loop draws into the same canvases, in the same places on the
+      // page, while the runtime is kept from drawing.
+      const canvases = objects.map((o) => o.canvas);
       const contexts = canvases.map((c) => c.getContext('2d'));
-      const pictures = objects[0].images;
       const position = (time) => {
         const total = stepMs * (points.length - 1);
         const t = time % total;
@@ -75,19 +61,37 @@ async function main() {
       const bareFrame = () => {
         time += tick;
         const [x, y] = position(time);
-        const picture = pictures[Math.floor(time / frameMs) % frames];
+        const frame = Math.floor(time / frameMs) % frames;
         for (let k = 0; k < contexts.length; ++k) {
           contexts[k].clearRect(0, 0, canvases[k].width, canvases[k].height);
-          contexts[k].drawImage(picture, x, y);
+          contexts[k].drawImage(objects[k].images[frame], x, y);
         }
       };
+      const runtimeFrame = () => window.Tesk.advance(tick);
+      // Blocks of frames, the two loops taking turns, so that both meet the same
+      // load of the machine; the median block of each counts.
+      const block = (frame, count) => {
+        const t0 = performance.now();
+        for (let i = 0; i < count; ++i) {
+          frame();
+          flush(canvases[canvases.length - 1]);
+        }
+        return (performance.now() - t0) / count;
+      };
+      const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
+      const runtimeTimes = [];
+      const bareTimes = [];
+      const size = 50;
+      for (let i = 0; i < 30; ++i) runtimeFrame();
       for (let i = 0; i < 30; ++i) bareFrame();
-      t0 = performance.now();
-      for (let i = 0; i < steps; ++i) {
-        bareFrame();
-        flush(canvases[canvases.length - 1]);
+      for (let done = 0; done < steps; done += size) {
+        objects.forEach((o) => window.Tesk.clock.renderers.add(o));
+        runtimeTimes.push(block(runtimeFrame, size));
+        objects.forEach((o) => window.Tesk.clock.renderers.delete(o));
+        bareTimes.push(block(bareFrame, size));
       }
-      const bare = (performance.now() - t0) / steps;
+      const runtime = median(runtimeTimes);
+      const bare = median(bareTimes);
       return { runtime, bare };
     }, STEPS, TICK, POINTS, STEP_MS, FRAME_MS, FRAMES);
     const size = zlib.gzipSync(fs.readFileSync(path.join(studioDir, 'tesk.js'))).length;
