@@ -146,7 +146,8 @@ TEST_F(PageWriterTest, InsertedObjectsAreListedAndNumbered)
     const std::string text = page(PageMode::Applet).text;
     EXPECT_NE(text.find("<PARAM NAME=name VALUE=\"Anim\">\r\n<PARAM NAME=Ovixs VALUE=\"A|B|C\">\r\n"), std::string::npos)
         << text;
-    EXPECT_NE(text.find("<PARAM NAME=PageEnter VALUE=\"!&7-1~on C\">\r\n"), std::string::npos) << text;
+    // The header "!&7" (page index 3, type 20), its "&" written for HTML parsers.
+    EXPECT_NE(text.find("<PARAM NAME=PageEnter VALUE=\"!&amp;7-1~on C\">\r\n"), std::string::npos) << text;
     EXPECT_EQ(inserted[0]->pageIndex(), 1);
     EXPECT_EQ(inserted[1]->pageIndex(), 2);
     EXPECT_EQ(inserted[2]->pageIndex(), 3);
