@@ -1035,32 +1035,43 @@
       return image ? [image.naturalWidth, image.naturalHeight] : [0, 0];
     }
 
+    // How far the sprite can go: random and predefined paths keep it inside the
+    // object, whatever size its current frame has.
+    room() {
+      const [w, h] = this.spriteSize();
+      return [Math.max(0, this.width - w), Math.max(0, this.height - h)];
+    }
+
+    // A point of the path in pixels; random and predefined paths hold fractions
+    // of the room, so that they fit frames that load or change later.
+    pixelOf(path, point) {
+      if (!path.relative) return point;
+      const [maxX, maxY] = this.room();
+      return [Math.round(point[0] * maxX), Math.round(point[1] * maxY)];
+    }
+
     // The points of one run of a path.
     pathPoints(path) {
-      const [w, h] = this.spriteSize();
-      const maxX = Math.max(0, this.width - w);
-      const maxY = Math.max(0, this.height - h);
       switch (path.type) {
         case 1: {
-          const points = [[this.x, this.y]];
-          for (let i = 0; i < path.steps; ++i) {
-            points.push([Math.floor(random() * (maxX + 1)), Math.floor(random() * (maxY + 1))]);
-          }
+          const [maxX, maxY] = this.room();
+          const points = [[maxX > 0 ? Math.min(1, this.x / maxX) : 0, maxY > 0 ? Math.min(1, this.y / maxY) : 0]];
+          for (let i = 0; i < path.steps; ++i) points.push([random(), random()]);
           return points;
         }
         case 2: {
           const points = [];
-          const along = function (kind, max, s) {
+          const along = function (kind, s) {
             switch (kind) {
-              case 0: return Math.round(max * s / PREDEFINED_STEPS);
-              case 1: return Math.round(max * (PREDEFINED_STEPS - s) / PREDEFINED_STEPS);
+              case 0: return s / PREDEFINED_STEPS;
+              case 1: return (PREDEFINED_STEPS - s) / PREDEFINED_STEPS;
               case 2: return 0;
-              case 3: return Math.floor(max / 2);
-              case 4: return max;
+              case 3: return 0.5;
+              case 4: return 1;
             }
             return 0;
           };
-          for (let s = 0; s <= PREDEFINED_STEPS; ++s) points.push([along(path.horizontal, maxX, s), along(path.vertical, maxY, s)]);
+          for (let s = 0; s <= PREDEFINED_STEPS; ++s) points.push([along(path.horizontal, s), along(path.vertical, s)]);
           if (path.reverse) for (let s = PREDEFINED_STEPS - 1; s >= 0; --s) points.push(points[s]);
           return points;
         }
@@ -1071,8 +1082,10 @@
     }
 
     startPath(p) {
+      const type = toInt(p[3]);
       const path = { loops: toInt(p[0]), duration: Math.max(1, toInt(p[1])), fromLast: toInt(p[2]) !== 0,
-        type: toInt(p[3]), loop: 0, step: 0, paused: false, task: null, stepStart: 0, pausedAt: 0 };
+        type: type, relative: type === 1 || type === 2, loop: 0, step: 0, paused: false, task: null,
+        stepStart: 0, pausedAt: 0 };
       if (path.type === 1) path.steps = Math.max(1, toInt(p[4]));
       if (path.type === 2) { path.vertical = toInt(p[4]); path.horizontal = toInt(p[5]); path.reverse = toInt(p[6]) !== 0; }
       if (path.type === 3) {
@@ -1084,7 +1097,11 @@
       this.path = path;
       path.points = this.pathPoints(path);
       if (path.points.length === 0) { this.path = null; return; }
-      if (path.fromLast && path.type !== 1 && path.type !== 4) path.points.unshift([this.x, this.y]);
+      if (path.fromLast && path.type === 3) path.points.unshift([this.x, this.y]);
+      if (path.fromLast && path.type === 2) {
+        const [maxX, maxY] = this.room();
+        path.points.unshift([maxX > 0 ? this.x / maxX : 0, maxY > 0 ? this.y / maxY : 0]);
+      }
       this.enterStep(0);
     }
 
@@ -1092,7 +1109,7 @@
       const path = this.path;
       path.step = step;
       path.stepStart = clock.now;
-      const here = path.points[step];
+      const here = this.pixelOf(path, path.points[step]);
       this.x = here[0];
       this.y = here[1];
       this.dirty = true;
@@ -1125,8 +1142,8 @@
     position() {
       const path = this.path;
       if (!path || path.paused || !path.task || path.step >= path.points.length - 1) return [this.x, this.y];
-      const a = path.points[path.step];
-      const b = path.points[path.step + 1];
+      const a = this.pixelOf(path, path.points[path.step]);
+      const b = this.pixelOf(path, path.points[path.step + 1]);
       const t = Math.min(1, (clock.now - path.stepStart) / path.duration);
       return [Math.round(a[0] + (b[0] - a[0]) * t), Math.round(a[1] + (b[1] - a[1]) * t)];
     }
