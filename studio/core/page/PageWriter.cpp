@@ -124,33 +124,36 @@ std::string escapeAttribute(const std::string& text)
     return escaped;
 }
 
-// Escapes the values of the parameter lines in text (lines of the form
-// <PARAM NAME=n VALUE="v">), which come from the objects, their actions and their
-// plug-ins; every other line is kept as it is.
+// Escapes the values of the parameters in text, which holds nothing but
+// parameter lines (<PARAM NAME=n VALUE="v"> and CR LF) from the objects, their
+// actions and their plug-ins. A value may hold line breaks of its own (a typed
+// text): it ends at the first "> and CR LF that the end of the text or the next
+// parameter follows. Anything else is kept as it is.
 std::string escapeParameterValues(const std::string& text)
 {
     static const std::string kStart = "<PARAM NAME=";
     static const std::string kValue = " VALUE=\"";
     static const std::string kEnd = std::string("\">") + kEndOfLine;
+    const auto parameterAt = [&](std::size_t position) { return text.compare(position, kStart.size(), kStart) == 0; };
     std::string result;
     std::size_t from = 0;
     while (from < text.size()) {
-        std::size_t end = text.find(kEndOfLine, from);
-        end = end == std::string::npos ? text.size() : end + 2;
-        const std::string row = text.substr(from, end - from);
-        const std::size_t value = row.find(kValue);
-        const bool parameter = row.compare(0, kStart.size(), kStart) == 0 && value != std::string::npos
-            && row.size() >= kEnd.size() && row.compare(row.size() - kEnd.size(), kEnd.size(), kEnd) == 0
-            && value + kValue.size() <= row.size() - kEnd.size();
-        if (parameter) {
-            const std::size_t first = value + kValue.size();
-            result += row.substr(0, first);
-            result += escapeAttribute(row.substr(first, row.size() - kEnd.size() - first));
-            result += kEnd;
-        } else {
-            result += row;
+        const std::size_t lineEnd = text.find(kEndOfLine, from);
+        const std::size_t value = text.find(kValue, from);
+        std::size_t close = value == std::string::npos ? value : text.find(kEnd, value + kValue.size());
+        while (close != std::string::npos && close + kEnd.size() < text.size() && !parameterAt(close + kEnd.size()))
+            close = text.find(kEnd, close + 1);
+        if (!parameterAt(from) || value == std::string::npos || value > lineEnd || close == std::string::npos) {
+            const std::size_t next = lineEnd == std::string::npos ? text.size() : lineEnd + 2;
+            result.append(text, from, next - from);
+            from = next;
+            continue;
         }
-        from = end;
+        const std::size_t first = value + kValue.size();
+        result.append(text, from, first - from);
+        result += escapeAttribute(text.substr(first, close - first));
+        result += kEnd;
+        from = close + kEnd.size();
     }
     return result;
 }

@@ -280,6 +280,26 @@ TEST_F(PageWriterTest, ParameterValuesAreEscapedForHtmlParsers)
                     "</APPLET>\r\n");
 }
 
+// A text with line breaks of its own is escaped as a whole.
+TEST_F(PageWriterTest, ValuesWithLineBreaksAreEscapedWhole)
+{
+    setOption("NonJavaMessage", "");
+    settings.writeInt("Options", "PromotionButton", 0);
+    auto& output = add<OutputAction>(ActionType::Output);
+    output.setText("a\">\r\n<b & c");
+    chain({&start(), &output});
+    Action& stop = add(ActionType::Stop, nullptr, 3);
+    chain({&start(3), &stop});
+    EXPECT_EQ(page(PageMode::Applet).text,
+              kComment
+                  + "<APPLET CODE=Tesk.class WIDTH=200 HEIGHT=120>\r\n"
+                    "<PARAM NAME=name VALUE=\"Anim\">\r\n"
+                    "<PARAM NAME=Images VALUE=\"\">\r\n"
+                    "<PARAM NAME=PageEnter VALUE=\",0~a''&gt;\r\n&lt;b &amp; c\">\r\n"
+                    "<PARAM NAME=MouseDown VALUE=\".\">\r\n"
+                    "</APPLET>\r\n");
+}
+
 // A page that holds text other than ASCII declares that it is UTF-8; one that does
 // not is unchanged.
 TEST_F(PageWriterTest, NonAsciiPagesDeclareTheirEncoding)
