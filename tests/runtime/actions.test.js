@@ -39,7 +39,40 @@ async function spriteX(page, y) {
 
 const predefined = { type: TYPE.path, pathType: 2, duration: 100, vertical: 2, horizontal: 0, reverse: true };
 
+// Two frames and a Bump border; a Timer at 300 ms pauses the frames on the first.
+function framesProject() {
+  const folder = tempFolder();
+  const red = path.join(folder, 'red.png');
+  const blue = path.join(folder, 'blue.png');
+  fs.writeFileSync(red, png(10, 10, RED));
+  fs.writeFileSync(blue, png(10, 10, [0, 0, 220]));
+  writePage(folder, 'frames', {
+    name: 'Frames', width: 40, height: 40,
+    events: {
+      0: chain(
+        { type: TYPE.border, style: 2, width: 4, colour: [100, 100, 100], edges: 4 },
+        { type: TYPE.frames, duration: 100, frames: [{ image: red }, { image: blue }] },
+        { type: TYPE.timer, id: 1, tenths: 3 }),
+      11: chain({ type: TYPE.frameControl, command: 2 }),
+    },
+  });
+  return path.join(folder, 'frames.html');
+}
+
 run({
+  'Frame Control pauses the frames; a Bump border is raised outside and sunken inside': async (browser) => {
+    const page = await open(browser, framesProject());
+    await advance(page, 100);
+    assert.deepEqual(await pixel(page, 'Frames', 5, 5), [0, 0, 220]);
+    await advance(page, 100);
+    assert.deepEqual(await pixel(page, 'Frames', 5, 5), RED, 'shown when the timer paused the frames');
+    await advance(page, 550);
+    assert.deepEqual(await pixel(page, 'Frames', 5, 5), RED, 'still paused');
+    assert.deepEqual(await pixel(page, 'Frames', 20, 0), [177, 177, 177], 'top edge: light outside');
+    assert.deepEqual(await pixel(page, 'Frames', 20, 3), [50, 50, 50], 'top edge: dark inside');
+    assert.deepEqual(await pixel(page, 'Frames', 0, 20), [0, 0, 0], 'no left edge');
+  },
+
   'a predefined path runs from left to right in ten steps and back': async (browser) => {
     const page = await open(browser, setUp(predefined));
     const seen = [];

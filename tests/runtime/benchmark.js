@@ -69,7 +69,8 @@ async function main() {
       };
       const runtimeFrame = () => window.Tesk.advance(tick);
       // Blocks of frames, the two loops taking turns, so that both meet the same
-      // load of the machine; the median block of each counts.
+      // load of the machine; the fastest block of each counts (the one least
+      // disturbed by other work), the medians are shown too.
       const block = (frame, count) => {
         const t0 = performance.now();
         for (let i = 0; i < count; ++i) {
@@ -90,13 +91,16 @@ async function main() {
         objects.forEach((o) => window.Tesk.clock.renderers.delete(o));
         bareTimes.push(block(bareFrame, size));
       }
-      const runtime = median(runtimeTimes);
-      const bare = median(bareTimes);
-      return { runtime, bare };
+      const runtime = Math.min(...runtimeTimes);
+      const bare = Math.min(...bareTimes);
+      const runtimeMedian = median(runtimeTimes);
+      const bareMedian = median(bareTimes);
+      return { runtime, bare, runtimeMedian, bareMedian };
     }, STEPS, TICK, POINTS, STEP_MS, FRAME_MS, FRAMES);
     const size = zlib.gzipSync(fs.readFileSync(path.join(studioDir, 'tesk.js'))).length;
     console.log(`${OBJECTS} objects, ${STEPS} frames: runtime ${result.runtime.toFixed(3)} ms/frame, `
-      + `bare loop ${result.bare.toFixed(3)} ms/frame, ratio ${(result.runtime / result.bare).toFixed(2)} (goal <= 1.5)`);
+      + `bare loop ${result.bare.toFixed(3)} ms/frame, ratio ${(result.runtime / result.bare).toFixed(2)} (goal <= 1.5); `
+      + `medians ${result.runtimeMedian.toFixed(3)} and ${result.bareMedian.toFixed(3)}`);
     console.log(`tesk.js: ${size} bytes gzipped (goal < 40960)`);
   } finally {
     await browser.close();
