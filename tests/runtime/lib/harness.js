@@ -58,8 +58,15 @@ function au(samples, extraHeader = 0) {
   return Buffer.concat([head, Buffer.from(samples)]);
 }
 
+// A folder for one test's files, removed when the tests end.
+const folders = [];
+process.on('exit', () => {
+  for (const folder of folders) fs.rmSync(folder, { recursive: true, force: true });
+});
 function tempFolder() {
-  return fs.mkdtempSync(path.join(os.tmpdir(), 'tesk-runtime-'));
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tesk-runtime-'));
+  folders.push(folder);
+  return folder;
 }
 
 // Writes the project into folder and the studio's page of it beside it; options
