@@ -8,7 +8,10 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xdg-utils locales fonts-dejavu-core
+    nodejs chromium
 )
+# npm comes with some builds of nodejs; Debian's own is a package of its own.
+command -v npm >/dev/null || packages+=(npm)
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
@@ -30,4 +33,12 @@ fi
 # A decimal-comma locale, so the expression tests can show that numbers ignore it.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1 || true
+fi
+
+# The browser tests of the script runtime drive Chromium with puppeteer-core from
+# npm, installed beside them (tests/runtime/node_modules, not tracked).
+runtime_tests="$(dirname "$0")/../tests/runtime"
+if [ ! -d "$runtime_tests/node_modules/puppeteer-core" ]; then
+    echo "setup: installing the npm packages of tests/runtime" >&2
+    (cd "$runtime_tests" && npm ci --no-audit --no-fund --silent)
 fi

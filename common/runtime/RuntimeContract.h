@@ -13,6 +13,10 @@ inline constexpr const char* kMainClassFile = "Ovix.class";
 inline constexpr const char* kMessageClassFile = "OvixMessage.class";
 inline constexpr std::array<const char*, 2> kRuntimeClassFiles = {kMainClassFile, kMessageClassFile};
 
+// The script runtime that plays pages in browsers without Java: one file, loaded
+// by a script line after the applet element and published in place of the classes.
+inline constexpr const char* kScriptFile = "tesk.js";
+
 // Parameters of the APPLET element.
 inline constexpr const char* kParamName = "name";        // the main object's name
 inline constexpr const char* kParamPreview = "Preview";  // 1 in a preview page only

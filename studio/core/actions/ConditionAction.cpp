@@ -93,7 +93,7 @@ bool ConditionAction::GenerateRecord(std::string& record)
     if (!owner || !owner->engine().Convert(m_expression, coded))
         return false;
     record = ActionHeader(owner, ActionType::Condition);
-    record += EncodeParameter(coded, owner, false);
+    record += EncodeCodedExpression(coded, owner, false);
     record += EncodeReference(next() ? next()->id() : -1, owner, true);
     return true;
 }

@@ -56,6 +56,37 @@ std::string ActionHeader(const ActionOwner* owner, int typeCode)
     return header;
 }
 
+namespace {
+
+// A parameter that ends with a backslash gets a second one, so that its terminator
+// does not read as an escaped separator: the runtime reads "\\|" as one backslash
+// and the terminator.
+void terminate(std::string& encoded, bool last)
+{
+    if (!encoded.empty() && encoded.back() == '\\')
+        encoded += '\\';
+    encoded += last ? '|' : '~';
+}
+
+}  // namespace
+
+std::string EncodeCodedExpression(const std::string& coded, ActionOwner* owner, bool last)
+{
+    if (!owner)
+        return {};
+    std::string encoded;
+    encoded.reserve(coded.size() + 2);
+    char previous = 0;
+    for (const char c : coded) {
+        if (isSeparator(c) && previous != '\\')
+            encoded += '\\';
+        encoded += c;
+        previous = c;
+    }
+    terminate(encoded, last);
+    return encoded;
+}
+
 std::string EncodeParameter(const std::string& text, ActionOwner* owner, bool last)
 {
     if (!owner)
@@ -88,7 +119,7 @@ std::string EncodeParameter(const std::string& text, ActionOwner* owner, bool la
             previous = c;
         }
     }
-    encoded += last ? '|' : '~';
+    terminate(encoded, last);
     return encoded;
 }
 

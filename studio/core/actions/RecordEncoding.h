@@ -16,8 +16,14 @@ std::string ActionHeader(const ActionOwner* owner, int typeCode);
 // The parameter with quotes turned into two apostrophes, bars and tildes escaped
 // (unless already escaped) and each embedded {expression} converted with the
 // owner's expression engine (left out when it does not convert); then "~", or "|"
-// when last. Empty without an owner.
+// when last, after a second backslash when the text ends with one. Empty without
+// an owner.
 std::string EncodeParameter(const std::string& text, ActionOwner* owner, bool last);
+
+// A coded expression (the converted form of a Condition's or an Assign's
+// expression) as a parameter: separators escaped as EncodeParameter does, braces
+// kept as they are, since they can only stand inside its string constants.
+std::string EncodeCodedExpression(const std::string& coded, ActionOwner* owner, bool last);
 
 // EncodeParameter of the decimal text of a number.
 std::string EncodeReference(int id, ActionOwner* owner, bool last);

@@ -17,6 +17,7 @@ namespace tesk {
 namespace {
 
 constexpr const char* kEndOfLine = "\r\n";
+constexpr const char* kCharsetDeclaration = "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">";
 
 // Stands between an object's expression engine and the user while a page is
 // generated, and remembers that an expression failed. The engine's own flag only
@@ -105,12 +106,86 @@ std::string commentLine()
                 + " (" + version::kMakerWebAddress + ") -->");
 }
 
+// The text of an attribute value as an HTML parser must see it to hand back
+// exactly these characters; a text without " & < > is left as it is.
+std::string escapeAttribute(const std::string& text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '"': escaped += "&quot;"; break;
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        default: escaped += c; break;
+        }
+    }
+    return escaped;
+}
+
+// Escapes the values of the parameters in text, which holds nothing but
+// parameter lines (<PARAM NAME=n VALUE="v"> and CR LF) from the objects, their
+// actions and their plug-ins. A value may hold line breaks of its own (a typed
+// text): it ends at the first "> and CR LF that the end of the text or the next
+// parameter follows. Anything else is kept as it is.
+std::string escapeParameterValues(const std::string& text)
+{
+    static const std::string kStart = "<PARAM NAME=";
+    static const std::string kValue = " VALUE=\"";
+    static const std::string kEnd = std::string("\">") + kEndOfLine;
+    const auto parameterAt = [&](std::size_t position) { return text.compare(position, kStart.size(), kStart) == 0; };
+    std::string result;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t lineEnd = text.find(kEndOfLine, from);
+        const std::size_t value = text.find(kValue, from);
+        std::size_t close = value == std::string::npos ? value : text.find(kEnd, value + kValue.size());
+        while (close != std::string::npos && close + kEnd.size() < text.size() && !parameterAt(close + kEnd.size()))
+            close = text.find(kEnd, close + 1);
+        if (!parameterAt(from) || value == std::string::npos || value > lineEnd || close == std::string::npos) {
+            const std::size_t next = lineEnd == std::string::npos ? text.size() : lineEnd + 2;
+            result.append(text, from, next - from);
+            from = next;
+            continue;
+        }
+        const std::size_t first = value + kValue.size();
+        result.append(text, from, first - from);
+        result += escapeAttribute(text.substr(first, close - first));
+        result += kEnd;
+        from = close + kEnd.size();
+    }
+    return result;
+}
+
+bool hasNonAscii(const std::string& text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    return false;
+}
+
+// Loads the script runtime from the CodeBase, or from beside the page (a preview
+// page lies in the studio folder, where the build puts the runtime).
+std::string scriptLine(const StudioOptions& options, PageMode mode)
+{
+    std::string source = runtime::kScriptFile;
+    if (!options.codeBase.empty() && mode != PageMode::Preview) {
+        std::string base = options.codeBase;
+        if (base.back() != '/' && base.back() != '\\')
+            base += '/';
+        source = base + source;
+    }
+    return line("<SCRIPT SRC=\"" + escapeAttribute(source) + "\"></SCRIPT>");
+}
+
 std::string appletTag(const ObjectRecord& main, const StudioOptions& options, PageMode mode)
 {
     const Size size = main.size();
     std::string tag = std::string("<APPLET CODE=") + runtime::pluginClassFile(version::kInternalName);
     if (!options.codeBase.empty() && mode != PageMode::Preview)
-        tag += " CODEBASE=\"" + options.codeBase + "\"";
+        tag += " CODEBASE=\"" + escapeAttribute(options.codeBase) + "\"";
     tag += " WIDTH=" + std::to_string(size.cx) + " HEIGHT=" + std::to_string(size.cy) + ">";
     return line(tag);
 }
@@ -125,7 +200,7 @@ std::string insertedObjectsParameter(ProjectDocument& document)
     for (std::size_t i = 0; i < inserted.size(); ++i) {
         if (i > 0)
             names += runtime::kListSeparator;
-        names += inserted[i]->name();
+        names += escapeAttribute(inserted[i]->name());
         inserted[i]->setPageIndex(static_cast<int>(i) + 1);
     }
     return line(std::string("<PARAM NAME=") + runtime::kParamOvixs + " VALUE=\"" + names + "\">");
@@ -160,27 +235,35 @@ PageText PageWriter::generate(PageMode mode)
     }
     page += commentLine();
     page += appletTag(main, options, mode);
-    page += line(std::string("<PARAM NAME=") + runtime::kParamName + " VALUE=\"" + main.name() + "\">");
+    page += line(std::string("<PARAM NAME=") + runtime::kParamName + " VALUE=\"" + escapeAttribute(main.name()) + "\">");
     if (mode == PageMode::Preview)
         page += line(std::string("<PARAM NAME=") + runtime::kParamPreview + " VALUE=1>");
     page += insertedObjectsParameter(m_document);
 
     main.prepareResources();
-    page += main.audioParameter(mode == PageMode::Preview);
+    std::string parameters = main.audioParameter(mode == PageMode::Preview);
     for (int event = 0; event < main.graphCount() && !watch.failed(main.engine()); ++event) {
         ActionGraph* graph = main.eventGraph(event);
         if (graph && graph->HasActions(0) && graph->HasActions(1))
-            page += graph->GenerateParam();
+            parameters += graph->GenerateParam();
     }
+    page += escapeParameterValues(parameters);
 
     if (!options.nonJavaMessage.empty())
         page += line("<BLOCKQUOTE>") + line("<HR>") + line(options.nonJavaMessage) + line("<HR>")
             + line("</BLOCKQUOTE>");
     page += line("</APPLET>");
+    if (options.scriptRuntime != 0)
+        page += scriptLine(options, mode);
     if (options.promotionButton != 0 && mode != PageMode::Preview)
         page += promotionParagraph();
-    if (mode != PageMode::Applet)
+    if (mode != PageMode::Applet) {
         page += line("</BODY>") + line("</HTML>");
+        // Texts are UTF-8; a page that holds any other than ASCII says so, so that
+        // browsers do not read it in their default encoding.
+        if (hasNonAscii(page))
+            page.insert(line("<HTML>").size(), line(kCharsetDeclaration));
+    }
     return {page, watch.failed(main.engine())};
 }
 

@@ -13,6 +13,7 @@ constexpr const char* kPromotionButton = "PromotionButton";
 constexpr const char* kNonJavaMessage = "NonJavaMessage";
 constexpr const char* kCodeBase = "CodeBase";
 constexpr const char* kHintsShown = "Show";
+constexpr const char* kScriptRuntime = "ScriptRuntime";
 }  // namespace
 
 StudioOptions StudioOptions::read(const SettingsPort& settings)
@@ -24,6 +25,7 @@ StudioOptions StudioOptions::read(const SettingsPort& settings)
     options.nonJavaMessage = settings.readString(kSection, kNonJavaMessage, options.nonJavaMessage);
     options.codeBase = settings.readString(kSection, kCodeBase, options.codeBase);
     options.hintsShown = settings.readInt(kHintsSection, kHintsShown, options.hintsShown);
+    options.scriptRuntime = settings.readInt(kSection, kScriptRuntime, options.scriptRuntime);
     return options;
 }
 
@@ -35,13 +37,14 @@ void StudioOptions::write(SettingsPort& settings) const
     settings.writeString(kSection, kNonJavaMessage, nonJavaMessage);
     settings.writeString(kSection, kCodeBase, codeBase);
     settings.writeInt(kHintsSection, kHintsShown, hintsShown);
+    settings.writeInt(kSection, kScriptRuntime, scriptRuntime);
 }
 
 bool StudioOptions::operator==(const StudioOptions& other) const
 {
-    return std::tie(browser, browserLocal, promotionButton, nonJavaMessage, codeBase, hintsShown)
+    return std::tie(browser, browserLocal, promotionButton, nonJavaMessage, codeBase, hintsShown, scriptRuntime)
         == std::tie(other.browser, other.browserLocal, other.promotionButton, other.nonJavaMessage,
-                    other.codeBase, other.hintsShown);
+                    other.codeBase, other.hintsShown, other.scriptRuntime);
 }
 
 }  // namespace tesk

@@ -21,6 +21,9 @@ struct StudioOptions {
     std::string nonJavaMessage = kDefaultNonJavaMessage;
     std::string codeBase;
     int hintsShown = 1;
+    // 1: pages load the script runtime (tesk.js) after the applet element, and
+    // publishing copies it in place of the runtime classes.
+    int scriptRuntime = 1;
 
     static StudioOptions read(const SettingsPort& settings);
     void write(SettingsPort& settings) const;

@@ -16,12 +16,27 @@ std::vector<std::string> publishList(ProjectDocument& document, const SettingsPo
     if (!folder.empty() && !isPathSeparator(folder.back()))
         folder.push_back('/');
 
+    const StudioOptions options = StudioOptions::read(settings);
+    const bool script = options.scriptRuntime != 0;
     std::vector<std::string> list;
-    for (const char* classFile : runtime::kRuntimeClassFiles)
-        list.push_back(folder + classFile);
-    if (StudioOptions::read(settings).promotionButton != 0)
+    if (script) {
+        list.push_back(folder + runtime::kScriptFile);
+    } else {
+        for (const char* classFile : runtime::kRuntimeClassFiles)
+            list.push_back(folder + classFile);
+    }
+    if (options.promotionButton != 0)
         list.push_back(folder + runtime::promotionImageFile(version::kInternalName));
-    document.mainObject().collectResources(list);
+
+    std::vector<std::string> resources;
+    document.mainObject().collectResources(resources);
+    // The script runtime plays the main object itself: its class file is not needed.
+    const std::string classFile = runtime::pluginClassFile(version::kInternalName);
+    for (std::string& resource : resources) {
+        if (script && FileTitle(resource) == classFile)
+            continue;
+        list.push_back(std::move(resource));
+    }
     return list;
 }
 

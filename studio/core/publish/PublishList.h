@@ -11,10 +11,12 @@ class ProjectDocument;
 class SettingsPort;
 
 // Every file a project's page needs beside it, as full paths in this order: the
-// runtime classes from the studio folder, the promotion image when pages carry
-// the promotion paragraph, then the main object's resources after a resource pass
-// (its audio files, then the plug-in's files). Inserted objects add nothing:
-// they are published with their own projects.
+// runtime from the studio folder (the script runtime when pages load it, else the
+// runtime classes), the promotion image when pages carry the promotion paragraph,
+// then the main object's resources after a resource pass (its audio files, then
+// the plug-in's files, less the main plug-in's class file when the script runtime
+// plays it). Inserted objects add nothing: they are published with their own
+// projects.
 std::vector<std::string> publishList(ProjectDocument& document, const SettingsPort& settings,
                                      const std::string& studioFolder = std::string());
 

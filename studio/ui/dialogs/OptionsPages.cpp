@@ -159,6 +159,19 @@ NonJavaPage::NonJavaPage(QWidget* parent) : PropertyPage(parent)
                                   this));
     layout->addWidget(label);
     layout->addWidget(m_message, 1);
+    m_scriptRuntime = new QCheckBox(QStringLiteral("Play pages in browsers without Java (adds the &script runtime tesk.js)"), this);
+    m_scriptRuntime->setObjectName(QStringLiteral("scriptRuntime"));
+    layout->addWidget(m_scriptRuntime);
+}
+
+void NonJavaPage::setScriptRuntime(int on)
+{
+    m_scriptRuntime->setChecked(on != 0);
+}
+
+int NonJavaPage::scriptRuntime() const
+{
+    return m_scriptRuntime->isChecked() ? 1 : 0;
 }
 
 void NonJavaPage::setMessage(const std::string& message)

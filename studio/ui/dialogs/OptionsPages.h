@@ -75,7 +75,8 @@ private:
     QLabel* m_image = nullptr;
 };
 
-// "Non Java": the text shown by browsers without Java.
+// "Non Java": the text shown by browsers without Java, and the script runtime
+// that plays pages in them.
 class NonJavaPage : public PropertyPage {
     Q_OBJECT
 
@@ -86,8 +87,14 @@ public:
     std::string message() const;
     QPlainTextEdit* messageField() const { return m_message; }
 
+    // Whether pages load the script runtime that plays them without Java.
+    void setScriptRuntime(int on);
+    int scriptRuntime() const;
+    QCheckBox* scriptRuntimeCheck() const { return m_scriptRuntime; }
+
 private:
     QPlainTextEdit* m_message = nullptr;
+    QCheckBox* m_scriptRuntime = nullptr;
 };
 
 // "Server Path": the applet's CODEBASE.

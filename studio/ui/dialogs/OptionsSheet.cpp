@@ -21,6 +21,7 @@ OptionsSheet::OptionsSheet(StudioSettings& settings, QWidget* parent)
     m_hints->setShowHints(options.hintsShown);
     m_promotion->setPromotion(options.promotionButton);
     m_nonJava->setMessage(options.nonJavaMessage);
+    m_nonJava->setScriptRuntime(options.scriptRuntime);
     m_serverPath->setPath(options.codeBase);
     resize(460, 320);
 }
@@ -36,6 +37,7 @@ void OptionsSheet::accept()
     options.hintsShown = m_hints->showHints();
     options.promotionButton = m_promotion->promotion();
     options.nonJavaMessage = m_nonJava->message();
+    options.scriptRuntime = m_nonJava->scriptRuntime();
     options.codeBase = m_serverPath->path();
     m_settings.setOptions(options);
 }

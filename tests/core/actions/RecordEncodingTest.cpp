@@ -104,3 +104,32 @@ TEST_F(RecordEncodingTest, AnEmbeddedExpressionThatDoesNotConvertIsLeftOut)
 
 }  // namespace
 }  // namespace tesk
+
+namespace tesk {
+namespace {
+
+// A parameter ending with a backslash gets a second one, so that its terminator
+// is read as one; every other text keeps its bytes.
+TEST_F(RecordEncodingTest, ATrailingBackslashIsDoubledBeforeTheTerminator)
+{
+    EXPECT_EQ(EncodeParameter("C:\\dir\\", main.get(), true), "C:\\dir\\\\|");
+    EXPECT_EQ(EncodeParameter("C:\\dir\\", main.get(), false), "C:\\dir\\\\~");
+    EXPECT_EQ(EncodeParameter("a\\\\", main.get(), true), "a\\\\\\|");
+    EXPECT_EQ(EncodeParameter("C:\\dir\\x", main.get(), true), "C:\\dir\\x|");
+    EXPECT_EQ(EncodeParameter("x\\|y", main.get(), true), "x\\|y|");
+    EXPECT_EQ(EncodeParameter("\\", main.get(), false), "\\\\~");
+}
+
+// Coded expressions keep braces (they stand only in string constants there) and
+// escape separators like every parameter.
+TEST_F(RecordEncodingTest, CodedExpressionsKeepTheirBraces)
+{
+    std::string coded;
+    ASSERT_TRUE(main->engine().Convert("x = \"{a b}\"", coded));
+    EXPECT_EQ(EncodeCodedExpression(coded, main.get(), false), "e#%_{a b}_~");
+    EXPECT_EQ(EncodeCodedExpression("_a|b_$e#", main.get(), true), "_a\\|b_$e#|");
+    EXPECT_EQ(EncodeCodedExpression("x", nullptr, true), "");
+}
+
+}  // namespace
+}  // namespace tesk

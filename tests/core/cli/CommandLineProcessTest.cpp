@@ -37,7 +37,7 @@ public:
     CommandLineProcessTest()
     {
         // Settings of a studio that writes short pages.
-        settingsText = "Options/PromotionButton=0;Options/NonJavaMessage=";
+        settingsText = "Options/ScriptRuntime=0;Options/PromotionButton=0;Options/NonJavaMessage=";
     }
 
     Outcome run(const std::vector<std::string>& args)
@@ -136,7 +136,7 @@ TEST_F(CommandLineProcessTest, WritePageModesToAFile)
     timer.setTimerId(3);
     timer.setDuration(655);
     chain({&start(), &timer});
-    settingsText = "Options/CodeBase=classes/;Options/PromotionButton=1";
+    settingsText = "Options/ScriptRuntime=0;Options/CodeBase=classes/;Options/PromotionButton=1";
     const std::string project = save();
 
     const std::string applet = work.file("applet.html");
@@ -240,7 +240,7 @@ TEST_F(CommandLineProcessTest, CheckOfASoundProjectListsItsActions)
 TEST_F(CommandLineProcessTest, PublishCopiesThePageAndEveryListedFile)
 {
     provideRuntimeFiles();
-    settingsText = "Options/PromotionButton=1";
+    settingsText = "Options/ScriptRuntime=0;Options/PromotionButton=1";
     auto& sound = add<AudioAction>(ActionType::Audio);
     sound.setFile(work.write("sounds/bell.au", "bell"));
     chain({&start(), &sound});
@@ -255,6 +255,29 @@ TEST_F(CommandLineProcessTest, PublishCopiesThePageAndEveryListedFile)
     for (const char* name : {"index.html", "Ovix.class", "OvixMessage.class", "tesk.gif", "bell.au", "Tesk.class"})
         EXPECT_TRUE(fileExists(site + name)) << name;
     EXPECT_EQ(readFile(site + "index.html"), "page");
+}
+
+// With the script runtime the page needs tesk.js and none of the class files.
+TEST_F(CommandLineProcessTest, PublishWithTheScriptRuntimeCopiesItInPlaceOfTheClasses)
+{
+    for (const char* name : {"tesk.js", "tesk.gif"}) {
+        const std::string path = std::string(TESK_TEST_STUDIO) + name;
+        if (!fileExists(path))
+            std::ofstream(path) << name;
+    }
+    settingsText = "Options/ScriptRuntime=1;Options/PromotionButton=1";
+    workedExample();
+    const std::string project = save();
+    const std::string site = work.path() + "site/";
+    std::filesystem::create_directory(site);
+
+    const Outcome result = run({"--publish", project, site});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, kSuccess);
+    EXPECT_TRUE(fileExists(site + "tesk.js"));
+    EXPECT_TRUE(fileExists(site + "tesk.gif"));
+    for (const char* name : {"Ovix.class", "OvixMessage.class", "Tesk.class"})
+        EXPECT_FALSE(fileExists(site + name)) << name;
 }
 
 TEST_F(CommandLineProcessTest, PublishAnswersItsQuestions)

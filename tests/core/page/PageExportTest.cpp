@@ -91,6 +91,7 @@ protected:
         chain({&start(), &output});
         settings.writeInt("Options", "PromotionButton", 0);
         settings.writeString("Options", "NonJavaMessage", "");
+        settings.writeInt("Options", "ScriptRuntime", 0);
     }
 
     PageExport exporter()

@@ -18,8 +18,11 @@ const std::string kPromotion =
     "<P>This page created with the help of <A HREF=\"https://varek.example.com/tesk/\"><IMG SRC=\"tesk.gif\" "
     "HEIGHT=31 WIDTH=88></A></P>\r\n";
 
+// Pages without the script runtime, as the applet runtime alone plays them.
 class PageWriterTest : public ProjectFixture {
 protected:
+    PageWriterTest() { settings.writeInt("Options", "ScriptRuntime", 0); }
+
     PageText page(PageMode mode) { return PageWriter(*document, settings).generate(mode); }
 
     // start -> Pause 1 s -> Output "Hi" to the status line
@@ -143,7 +146,8 @@ TEST_F(PageWriterTest, InsertedObjectsAreListedAndNumbered)
     const std::string text = page(PageMode::Applet).text;
     EXPECT_NE(text.find("<PARAM NAME=name VALUE=\"Anim\">\r\n<PARAM NAME=Ovixs VALUE=\"A|B|C\">\r\n"), std::string::npos)
         << text;
-    EXPECT_NE(text.find("<PARAM NAME=PageEnter VALUE=\"!&7-1~on C\">\r\n"), std::string::npos) << text;
+    // The header "!&7" (page index 3, type 20), its "&" written for HTML parsers.
+    EXPECT_NE(text.find("<PARAM NAME=PageEnter VALUE=\"!&amp;7-1~on C\">\r\n"), std::string::npos) << text;
     EXPECT_EQ(inserted[0]->pageIndex(), 1);
     EXPECT_EQ(inserted[1]->pageIndex(), 2);
     EXPECT_EQ(inserted[2]->pageIndex(), 3);
@@ -209,6 +213,110 @@ TEST_F(PageWriterTest, AFailureFollowedByASuccessStillFailsThePage)
     messages.shown.clear();
     EXPECT_FALSE(page(PageMode::File).failed);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// The script line after the applet element, from the CodeBase or, in a preview,
+// from beside the page (the studio folder).
+TEST_F(PageWriterTest, ScriptRuntimeLineAfterTheAppletElement)
+{
+    settings.writeInt("Options", "ScriptRuntime", 1);
+    setOption("NonJavaMessage", "");
+    pauseThenOutput();
+    const std::string element = "<APPLET CODE=Tesk.class WIDTH=200 HEIGHT=120>\r\n"
+                                "<PARAM NAME=name VALUE=\"Anim\">\r\n"
+                                "<PARAM NAME=Images VALUE=\"\">\r\n"
+                                "<PARAM NAME=PageEnter VALUE=\")1000|,0~Hi\">\r\n"
+                                "</APPLET>\r\n";
+    EXPECT_EQ(page(PageMode::File).text, "<HTML>\r\n<BODY>\r\n" + kComment + element
+                                             + "<SCRIPT SRC=\"tesk.js\"></SCRIPT>\r\n" + kPromotion
+                                             + "</BODY>\r\n</HTML>\r\n");
+
+    setOption("CodeBase", "classes");
+    EXPECT_EQ(page(PageMode::Applet).text,
+              kComment + "<APPLET CODE=Tesk.class CODEBASE=\"classes\" WIDTH=200 HEIGHT=120>\r\n"
+                  + element.substr(element.find("\r\n") + 2) + "<SCRIPT SRC=\"classes/tesk.js\"></SCRIPT>\r\n"
+                  + kPromotion);
+    setOption("CodeBase", "https://example.com/a&b/");
+    EXPECT_NE(page(PageMode::Applet).text.find("<SCRIPT SRC=\"https://example.com/a&amp;b/tesk.js\"></SCRIPT>\r\n"),
+              std::string::npos);
+
+    EXPECT_EQ(page(PageMode::Preview).text, "<HTML>\r\n<TITLE>VarekTesk Preview</TITLE>\r\n<BODY>\r\n" + kComment
+                                                + "<APPLET CODE=Tesk.class WIDTH=200 HEIGHT=120>\r\n"
+                                                  "<PARAM NAME=name VALUE=\"Anim\">\r\n"
+                                                  "<PARAM NAME=Preview VALUE=1>\r\n"
+                                                  "<PARAM NAME=Images VALUE=\"\">\r\n"
+                                                  "<PARAM NAME=PageEnter VALUE=\")1000|,0~Hi\">\r\n"
+                                                  "</APPLET>\r\n<SCRIPT SRC=\"tesk.js\"></SCRIPT>\r\n"
+                                                  "</BODY>\r\n</HTML>\r\n");
+}
+
+// Names, object lists, file names and action texts reach an HTML parser's reader
+// as typed: " & < > are written as character references in attribute values.
+TEST_F(PageWriterTest, ParameterValuesAreEscapedForHtmlParsers)
+{
+    settings.writeInt("Options", "PromotionButton", 0);
+    setOption("NonJavaMessage", "");
+    setOption("CodeBase", "a\"b");
+    main().setName("My \"Anim\" & <Co>");
+    ObjectRecord* other = document->insertObject(std::string(TESK_TEST_STUDIO) + "Tesk.ovix");
+    ASSERT_NE(other, nullptr);
+    other->setName("x&y");
+    InitRecord picture;
+    picture.text("/art/R&D <1>.gif").text("").text("");
+    Action& show = add(kPicture, &picture);
+    auto& output = add<OutputAction>(ActionType::Output);
+    output.setText("a&b \"q\" <i>");
+    auto& condition = add<ConditionAction>(ActionType::Condition);
+    condition.setExpression("1 != 2");
+    chain({&start(), &show, &output, &condition});
+
+    EXPECT_EQ(page(PageMode::Applet).text,
+              kComment
+                  + "<APPLET CODE=Tesk.class CODEBASE=\"a&quot;b\" WIDTH=200 HEIGHT=120>\r\n"
+                    "<PARAM NAME=name VALUE=\"My &quot;Anim&quot; &amp; &lt;Co&gt;\">\r\n"
+                    "<PARAM NAME=Ovixs VALUE=\"x&amp;y\">\r\n"
+                    "<PARAM NAME=Images VALUE=\"R&amp;D &lt;1&gt;.gif\">\r\n"
+                    "<PARAM NAME=PageEnter VALUE=\"70~|,0~a&amp;b ''q'' &lt;i&gt;|%_1_&amp;_2_~-1|#\">\r\n"
+                    "</APPLET>\r\n");
+}
+
+// A text with line breaks of its own is escaped as a whole.
+TEST_F(PageWriterTest, ValuesWithLineBreaksAreEscapedWhole)
+{
+    setOption("NonJavaMessage", "");
+    settings.writeInt("Options", "PromotionButton", 0);
+    auto& output = add<OutputAction>(ActionType::Output);
+    output.setText("a\">\r\n<b & c");
+    chain({&start(), &output});
+    Action& stop = add(ActionType::Stop, nullptr, 3);
+    chain({&start(3), &stop});
+    EXPECT_EQ(page(PageMode::Applet).text,
+              kComment
+                  + "<APPLET CODE=Tesk.class WIDTH=200 HEIGHT=120>\r\n"
+                    "<PARAM NAME=name VALUE=\"Anim\">\r\n"
+                    "<PARAM NAME=Images VALUE=\"\">\r\n"
+                    "<PARAM NAME=PageEnter VALUE=\",0~a''&gt;\r\n&lt;b &amp; c\">\r\n"
+                    "<PARAM NAME=MouseDown VALUE=\".\">\r\n"
+                    "</APPLET>\r\n");
+}
+
+// A page that holds text other than ASCII declares that it is UTF-8; one that does
+// not is unchanged.
+TEST_F(PageWriterTest, NonAsciiPagesDeclareTheirEncoding)
+{
+    settings.writeInt("Options", "PromotionButton", 0);
+    setOption("NonJavaMessage", "");
+    main().setName("Gr\xC3\xBC\xC3\x9F" "e");
+    EXPECT_EQ(page(PageMode::Preview).text,
+              "<HTML>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\r\n"
+              "<TITLE>VarekTesk Preview</TITLE>\r\n<BODY>\r\n"
+                  + kComment
+                  + "<APPLET CODE=Tesk.class WIDTH=200 HEIGHT=120>\r\n"
+                    "<PARAM NAME=name VALUE=\"Gr\xC3\xBC\xC3\x9F" "e\">\r\n"
+                    "<PARAM NAME=Preview VALUE=1>\r\n"
+                    "<PARAM NAME=Images VALUE=\"\">\r\n"
+                    "</APPLET>\r\n</BODY>\r\n</HTML>\r\n");
+    EXPECT_EQ(page(PageMode::Applet).text.find("<META"), std::string::npos);
 }
 
 }  // namespace

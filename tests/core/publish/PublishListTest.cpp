@@ -10,7 +10,10 @@
 namespace tesk::test {
 namespace {
 
-class PublishListTest : public ProjectFixture {};
+class PublishListTest : public ProjectFixture {
+protected:
+    PublishListTest() { settings.writeInt("Options", "ScriptRuntime", 0); }
+};
 
 TEST_F(PublishListTest, RuntimeClassesPromotionImageThenTheObjectsResources)
 {
@@ -35,6 +38,18 @@ TEST_F(PublishListTest, RuntimeClassesPromotionImageThenTheObjectsResources)
     ASSERT_GE(list.size(), 3u);
     EXPECT_EQ(list[1], "/opt/tesk/OvixMessage.class");
     EXPECT_EQ(list[2], "/snd/frame.au");
+}
+
+// Pages that load the script runtime need it in place of the three class files.
+TEST_F(PublishListTest, TheScriptRuntimeTakesThePlaceOfTheClassFiles)
+{
+    settings.writeInt("Options", "ScriptRuntime", 1);
+    InitRecord picture;
+    picture.text("/art/a.gif").text("").text("");
+    Action& first = add(kPicture, &picture);
+    chain({&start(), &first});
+    EXPECT_EQ(publishList(*document, settings, "/opt/tesk/"),
+              (std::vector<std::string>{"/opt/tesk/tesk.js", "/opt/tesk/tesk.gif", "/art/a.gif"}));
 }
 
 TEST_F(PublishListTest, InsertedObjectsAddNothing)

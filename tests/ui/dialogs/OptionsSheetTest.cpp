@@ -72,8 +72,10 @@ private slots:
         stored.nonJavaMessage = "No Java here";
         stored.codeBase = "classes";
         stored.hintsShown = 0;
+        stored.scriptRuntime = 0;
         studioSettings().setOptions(stored);
         OptionsSheet sheet(studioSettings());
+        QVERIFY(!sheet.nonJavaPage()->scriptRuntimeCheck()->isChecked());
         QCOMPARE(sheet.browserPage()->browserField()->text(), QStringLiteral("/usr/bin/firefox"));
         QVERIFY(sheet.browserPage()->localCheck()->isChecked());
         QVERIFY(!sheet.hintsPage()->showCheck()->isChecked());
@@ -95,6 +97,9 @@ private slots:
         sheet.nonJavaPage()->messageField()->setPlainText(QString());
         sheet.serverPathPage()->pathField()->setText(QStringLiteral("../applets"));
         sheet.hintsPage()->showCheck()->setChecked(false);
+        QVERIFY(sheet.nonJavaPage()->scriptRuntimeCheck()->isChecked());
+        sheet.tabs()->setCurrentWidget(sheet.nonJavaPage());
+        QTest::mouseClick(sheet.nonJavaPage()->scriptRuntimeCheck(), Qt::LeftButton);
         QTest::mouseClick(sheet.buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         QCOMPARE(sheet.result(), int(QDialog::Accepted));
 
@@ -106,6 +111,8 @@ private slots:
         QCOMPARE(options.nonJavaMessage, std::string());
         QCOMPARE(options.codeBase, std::string("../applets"));
         QCOMPARE(options.hintsShown, 0);
+        QCOMPARE(options.scriptRuntime, 0);
+        QCOMPARE(appSettings().readInt("Options", "ScriptRuntime", -1), 0);
     }
 
     void cancelStoresNothing()

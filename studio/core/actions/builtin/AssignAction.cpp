@@ -73,7 +73,7 @@ std::string AssignAction::GenerateText()
     std::string coded;
     if (!engine.Convert(m_expression, coded))
         return {};
-    return text + EncodeParameter(coded, record, true);
+    return text + EncodeCodedExpression(coded, record, true);
 }
 
 std::string AssignAction::Describe()

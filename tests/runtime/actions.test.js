@@ -1,0 +1,121 @@
+// Stop, a predefined path, Path Control and a random path, played by the runtime.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { TYPE, chain } = require('./lib/project');
+const { png, tempFolder, writePage, open, advance, pixel, run } = require('./lib/harness');
+
+const RED = [220, 0, 0];
+
+function setUp(pathAction) {
+  const folder = tempFolder();
+  const sprite = path.join(folder, 'red.png');
+  fs.writeFileSync(sprite, png(10, 10, RED));
+  writePage(folder, 'act', {
+    name: 'Act', width: 100, height: 60,
+    events: {
+      0: chain(
+        { type: TYPE.frames, duration: 100, frames: [{ image: sprite }] },
+        pathAction,
+        { type: TYPE.pause, tenths: 5 },
+        { type: TYPE.output, text: 'after pause' }),
+      3: chain({ type: TYPE.stop }),
+      10: chain({ type: TYPE.pathControl, command: 2 }),
+    },
+  });
+  return path.join(folder, 'act.html');
+}
+
+// Where the red sprite is on the row y: the x of its first red pixel.
+async function spriteX(page, y) {
+  return page.evaluate((row) => {
+    const data = window.Tesk.find('Act').canvas.getContext('2d').getImageData(0, row, 100, 1).data;
+    for (let x = 0; x < 100; ++x) if (data[4 * x] === 220 && data[4 * x + 1] === 0) return x;
+    return -1;
+  }, y);
+}
+
+const predefined = { type: TYPE.path, pathType: 2, duration: 100, vertical: 2, horizontal: 0, reverse: true };
+
+// Two frames and a Bump border; a Timer at 300 ms pauses the frames on the first.
+function framesProject() {
+  const folder = tempFolder();
+  const red = path.join(folder, 'red.png');
+  const blue = path.join(folder, 'blue.png');
+  fs.writeFileSync(red, png(10, 10, RED));
+  fs.writeFileSync(blue, png(10, 10, [0, 0, 220]));
+  writePage(folder, 'frames', {
+    name: 'Frames', width: 40, height: 40,
+    events: {
+      0: chain(
+        { type: TYPE.border, style: 2, width: 4, colour: [100, 100, 100], edges: 4 },
+        { type: TYPE.frames, duration: 100, frames: [{ image: red }, { image: blue }] },
+        { type: TYPE.timer, id: 1, tenths: 3 }),
+      11: chain({ type: TYPE.frameControl, command: 2 }),
+    },
+  });
+  return path.join(folder, 'frames.html');
+}
+
+run({
+  'Frame Control pauses the frames; a Bump border is raised outside and sunken inside': async (browser) => {
+    const page = await open(browser, framesProject());
+    await advance(page, 100);
+    assert.deepEqual(await pixel(page, 'Frames', 5, 5), [0, 0, 220]);
+    await advance(page, 100);
+    assert.deepEqual(await pixel(page, 'Frames', 5, 5), RED, 'shown when the timer paused the frames');
+    await advance(page, 550);
+    assert.deepEqual(await pixel(page, 'Frames', 5, 5), RED, 'still paused');
+    assert.deepEqual(await pixel(page, 'Frames', 20, 0), [177, 177, 177], 'top edge: light outside');
+    assert.deepEqual(await pixel(page, 'Frames', 20, 3), [50, 50, 50], 'top edge: dark inside');
+    assert.deepEqual(await pixel(page, 'Frames', 0, 20), [0, 0, 0], 'no left edge');
+  },
+
+  'a predefined path runs from left to right in ten steps and back': async (browser) => {
+    const page = await open(browser, setUp(predefined));
+    const seen = [];
+    for (const t of [0, 100, 400, 500, 100]) {
+      await advance(page, t);
+      seen.push(await spriteX(page, 5));
+    }
+    assert.deepEqual(seen, [0, 9, 45, 90, 81]);
+  },
+
+  'Path Control pauses the movement where it is': async (browser) => {
+    const page = await open(browser, setUp(predefined));
+    await advance(page, 250);
+    await page.focus('canvas');
+    await page.keyboard.press('p');
+    const x = await spriteX(page, 5);
+    assert.equal(x, 23);
+    await advance(page, 500);
+    assert.equal(await spriteX(page, 5), x);
+  },
+
+  'Stop ends the actions of the object, a pausing one included': async (browser) => {
+    const page = await open(browser, setUp(predefined));
+    await advance(page, 100);
+    const status = () => page.evaluate(() => window.Tesk.find('Act').statusLine.textContent);
+    await page.click('canvas');
+    await advance(page, 1000);
+    assert.equal(await status(), '');
+    const again = await open(browser, setUp(predefined));
+    await advance(again, 600);
+    assert.equal(await again.evaluate(() => window.Tesk.find('Act').statusLine.textContent), 'after pause');
+  },
+
+  'a random path stays inside the object': async (browser) => {
+    const page = await open(browser, setUp({ type: TYPE.path, pathType: 1, duration: 50, steps: 8 }));
+    const xs = [];
+    for (let i = 0; i < 20; ++i) {
+      await advance(page, 50);
+      const object = await page.evaluate(() => { const o = window.Tesk.find('Act'); return [o.x, o.y]; });
+      assert.ok(object[0] >= 0 && object[0] <= 90 && object[1] >= 0 && object[1] <= 50, String(object));
+      xs.push(object[0]);
+    }
+    assert.ok(new Set(xs).size > 3, 'it moves');
+    assert.ok((await pixel(page, 'Act', 0, 0)).length === 3);
+  },
+});
