@@ -8,7 +8,8 @@ set(core_order ports expr actions host project editing page publish cli)
 set(allowed_common "common/")
 set(allowed_plugin_sdk "plugin_sdk/")
 set(allowed_plugins/animation/model "common/;plugin_sdk/;plugins/animation/model/")
-set(allowed_plugins/animation/ui "common/;plugin_sdk/;plugins/animation/model/;plugins/animation/ui/")
+# The dialogs define the module's editor hook.
+set(allowed_plugins/animation/ui "common/;plugin_sdk/;plugins/animation/model/;plugins/animation/ui/;plugins/animation/EditorHook.h")
 set(layers common plugin_sdk plugins/animation/model plugins/animation/ui)
 
 set(below "common/;plugin_sdk/")
