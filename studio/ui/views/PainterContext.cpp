@@ -1,0 +1,105 @@
+#include "studio/ui/views/PainterContext.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+
+namespace tesk {
+
+namespace {
+
+QRect toQRect(const Rect& rect)
+{
+    return QRect(rect.left, rect.top, rect.width(), rect.height());
+}
+
+QFont actionFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(14);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+}  // namespace
+
+PainterContext::PainterContext(QPainter& painter) : m_painter(painter)
+{
+    m_painter.setPen(QPen(Qt::black, 0));
+    m_painter.setFont(actionFont());
+}
+
+void PainterContext::useFill(Fill fill)
+{
+    m_painter.setPen(QPen(Qt::black, 0));
+    m_painter.setBrush(fill == Fill::White ? Qt::white : Qt::black);
+}
+
+void PainterContext::drawRectangle(const Rect& rect, Fill fill)
+{
+    useFill(fill);
+    // An outline drawn on the edges that the rectangle holds.
+    m_painter.drawRect(toQRect(rect).adjusted(0, 0, -1, -1));
+}
+
+void PainterContext::drawRoundedRectangle(const Rect& rect, int cornerWidth, int cornerHeight, Fill fill)
+{
+    useFill(fill);
+    m_painter.drawRoundedRect(toQRect(rect).adjusted(0, 0, -1, -1), cornerWidth / 2.0, cornerHeight / 2.0);
+}
+
+void PainterContext::drawPolygon(const std::vector<Point>& points, Fill fill)
+{
+    useFill(fill);
+    QPolygon polygon;
+    for (const Point& point : points)
+        polygon << QPoint(point.x, point.y);
+    m_painter.drawPolygon(polygon);
+}
+
+void PainterContext::drawLine(Point from, Point to)
+{
+    m_painter.setPen(QPen(Qt::black, 0));
+    m_painter.drawLine(from.x, from.y, to.x, to.y);
+}
+
+void PainterContext::drawEllipse(const Rect& rect, Fill fill)
+{
+    useFill(fill);
+    m_painter.drawEllipse(toQRect(rect).adjusted(0, 0, -1, -1));
+}
+
+void PainterContext::drawText(const std::string& text, const Rect& box, TextFormat format)
+{
+    QString shown = QString::fromLocal8Bit(text.c_str());
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    int flags = format.centered ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
+    if (format.wordBreak)
+        flags |= Qt::TextWordWrap;
+    m_painter.setPen(Qt::black);
+    m_painter.drawText(toQRect(box), flags, shown);
+}
+
+void PainterContext::drawImage(const Image16& image, Point topLeft)
+{
+    const QImage picture(reinterpret_cast<const uchar*>(image.pixels.data()), Image16::kSide, Image16::kSide,
+                         QImage::Format_ARGB32);
+    m_painter.drawImage(QPoint(topLeft.x, topLeft.y), picture);
+}
+
+void PainterContext::drawSelectionFrame(const Rect& rect)
+{
+    // A hatched border four units wide just inside the box's outer edge.
+    const QRect outer = toQRect(rect);
+    QBrush hatch(Qt::black, Qt::BDiagPattern);
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(hatch);
+    QRegion band = QRegion(outer).subtracted(QRegion(outer.adjusted(4, 4, -4, -4)));
+    for (const QRect& part : band)
+        m_painter.drawRect(part);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.setPen(QPen(Qt::black, 0));
+}
+
+}  // namespace tesk
