@@ -146,8 +146,10 @@ void ProjectDocument::loadFile(Archive& archive)
 void ProjectDocument::loadInsertedObjects(Archive& archive)
 {
     const std::int32_t count = archive.readInt();
-    if (count < 0)
-        throw ArchiveError(ArchiveError::Kind::EndOfFile, "negative object count");
+    // Every inserted object binds a plug-in and holds a plug-in object, a far larger
+    // cost than its few bytes in the file: more than a page could carry is refused.
+    if (count < 0 || count > kMaxInsertedObjects)
+        throw ArchiveError(ArchiveError::Kind::EndOfFile, "inserted object count out of range");
     // Each object holds at least two string lengths.
     archive.requireRemaining(static_cast<std::uint64_t>(count), 2);
     for (std::int32_t i = 1; i <= count; ++i) {

@@ -32,6 +32,8 @@ public:
     static constexpr const char* kMainPluginFile = "Tesk.ovix";
     static constexpr const char* kDefaultInsertedName = "InsertedOvix";
     static constexpr const char* kSchemaMarker = "*schema*";
+    // More inserted objects than any page holds; a file with more is refused.
+    static constexpr int kMaxInsertedObjects = 1024;
 
     // Binds the main object; mainObjectLoaded() tells whether that worked. The
     // ports are reached by reference and must outlive the document.

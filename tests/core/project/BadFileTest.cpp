@@ -72,6 +72,13 @@ TEST_F(BadFileTest, AbsurdCountsFailAtOnce)
     const Case cases[] = {
         {"inserted objects", test::fileHead({}, 2000000000) + Bytes(100, 0)},
         {"negative inserted objects", test::fileHead({}, -1) + Bytes(100, 0)},
+        // Each object costs the memory of a plug-in object; the file pays two bytes.
+        {"more inserted objects than a page holds", [] {
+             Bytes objects;
+             for (int i = 0; i < 1025; ++i)
+                 objects = objects + bytes("01 'a' 09 'Fake.ovix'");
+             return test::fileHead(objects, 1025);
+         }()},
         {"user variables",
          test::fileHead({}, 0) + bytes("01 07 00 00 00 04 'fake' 04 'Fake' 00 00 00 00 78 00 00 00 50 00 00 00") +
              twoBillion + Bytes(100, 0)},
