@@ -83,6 +83,7 @@ private:
     void newProject();
     void openProject();
     void showOptions();
+    void customizeTools();
     void showAbout();
     void showTipOfTheDay();
     void openMakerWebPage();
