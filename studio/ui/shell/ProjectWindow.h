@@ -13,6 +13,7 @@ class QVBoxLayout;
 namespace tesk {
 
 class MessagePort;
+class ProblemsPanel;
 class ProjectDocument;
 
 // The child window of one open project: it owns the ProjectDocument, carries out
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<ProjectDocument> m_document;
     QString m_title;
     QWidget* m_view = nullptr;
+    ProblemsPanel* m_problems = nullptr;
     bool m_closeConfirmed = false;
     QString m_saveFolder;
 };
