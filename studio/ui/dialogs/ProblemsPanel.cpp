@@ -25,7 +25,7 @@ ProblemsPanel::ProblemsPanel(ProjectDocument& document, QWidget* parent)
     m_list->setUniformRowHeights(true);
     m_list->setWordWrap(false);
     m_list->header()->setStretchLastSection(true);
-    m_list->setColumnWidth(0, 150);
+    m_list->setColumnWidth(0, 180);
     m_list->setColumnWidth(1, 220);
     auto* refreshButton = new QToolButton(this);
     refreshButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));

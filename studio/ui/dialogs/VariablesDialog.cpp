@@ -36,6 +36,8 @@ VariablesDialog::VariablesDialog(ExpressionEngine& engine, MessagePort& messages
     m_categories->addItem(QStringLiteral("User"), int(VariableSlot::User));
     m_userNames->setEditable(true);
     m_userNames->setInsertPolicy(QComboBox::NoInsert);
+    // Typing a new name must not jump to the row of a name it happens to match.
+    m_userNames->setCompleter(nullptr);
     m_userNames->setMinimumContentsLength(24);
     m_names->setMinimumContentsLength(24);
     m_description->setTabChangesFocus(true);
@@ -144,6 +146,14 @@ void VariablesDialog::rowChosen()
     if (m_userNames->currentIndex() == m_userRow)
         return;
     const int wanted = m_userNames->currentIndex();
+    if (m_dirty && m_userNames->itemText(wanted) == m_typedName) {
+        // The combo itself picked the row whose name was typed when the field lost
+        // the focus: that is a rename still to be committed, not a choice of row.
+        const QSignalBlocker blocker(m_userNames);
+        m_userNames->setCurrentIndex(m_userRow);
+        m_userNames->setEditText(m_typedName);
+        return;
+    }
     if (!commit()) {
         // The refused name stays on the row it was typed for.
         const QSignalBlocker blocker(m_userNames);

@@ -114,11 +114,31 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(name->text(), typed);  // the typed name stays in the field
         QCOMPARE(engine().Variable(0, 0)->name, std::string("first"));
+        if (typed == QStringLiteral("second"))
+            return;  // choosing the row "second" now is the combo matching the typed text
         // Choosing another row refuses the same way and stays on the row.
         dialog.userNameField()->setCurrentIndex(1);
         QCOMPARE(m_project->messages.shown.size(), size_t(2));
         QCOMPARE(dialog.userNameField()->currentIndex(), 0);
         QCOMPARE(engine().Variable(0, 0)->name, std::string("first"));
+    }
+
+    void addCommitsARenameTypedBeforeIt()
+    {
+        engine().AddVariable("MyVariable1", "", 0, VariableSlot::User, -1, "0");
+        engine().AddVariable("MyVariable2", "", 0, VariableSlot::User, -1, "0");
+        VariablesDialog dialog(engine(), m_project->messages, m_counter);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        chooseCategory(dialog, QStringLiteral("User"));
+        QLineEdit* name = dialog.userNameField()->lineEdit();
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("MyVariable2"));
+        QTest::keyClick(name, Qt::Key_Tab);
+        QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
+        QCOMPARE(m_project->messages.texts(), std::vector<std::string>{"The variable name has already been defined."});
+        QCOMPARE(engine().UsedSlotCount(0), 2);
     }
 
     void switchingCategoryCommitsAPendingDescription()
