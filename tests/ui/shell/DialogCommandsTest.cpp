@@ -12,6 +12,8 @@
 #include "studio/ui/dialogs/OvixFileDialog.h"
 #include "studio/ui/dialogs/PickerDialogs.h"
 #include "studio/ui/dialogs/ProblemsPanel.h"
+#include "studio/ui/dialogs/PublishDialog.h"
+#include "studio/ui/shell/DocumentCommands.h"
 #include "studio/ui/dialogs/VariablesDialog.h"
 #include "studio/ui/shell/AppPorts.h"
 #include "studio/ui/shell/CommandIds.h"
@@ -26,6 +28,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -38,11 +41,17 @@ using namespace tesk;
 
 namespace {
 
+// Runs work on the next modal dialog of type T as soon as it is open (other
+// event loops, such as the clipboard's, may run before it).
 template <typename T>
-void onNextDialog(std::function<void(T&)> work)
+void onNextDialog(std::function<void(T&)> work, int attempts = 500)
 {
-    QTimer::singleShot(0, [work] {
+    QTimer::singleShot(10, [work, attempts] {
         auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog && attempts > 0) {
+            onNextDialog<T>(work, attempts - 1);
+            return;
+        }
         QVERIFY(dialog);
         work(*dialog);
     });
@@ -74,6 +83,7 @@ private slots:
         appPorts().messages = &m_messages;
         appPorts().pickers = m_pickers.get();
         appPorts().actionEditor = m_actions.get();
+        registerDocumentCommands();
         registerDialogCommands(m_histories, *m_pickers);
     }
 
@@ -116,6 +126,28 @@ private slots:
 
         QVERIFY(window->handleCommand(command::kRemoveObject));
         QVERIFY(document.insertedObjects().empty());
+        window->setCloseConfirmed(true);
+    }
+
+    void copyHtmlOffersPublishAndDoneKeepsThePagePath()
+    {
+        std::unique_ptr<ProjectWindow> window(ProjectWindow::createNew(m_messages));
+        ProjectDocument& document = window->document();
+        bool opened = false;
+        // The page commands ask with the studio's own message boxes.
+        onNextDialog<QMessageBox>([&opened](QMessageBox& question) {
+            QVERIFY(question.text().endsWith(QStringLiteral("Do you wish to view the resources now?")));
+            onNextDialog<PublishDialog>([&opened](PublishDialog& dialog) {
+                opened = true;
+                dialog.htmlPageField()->setText(QStringLiteral("/site/index.html"));
+                QTest::mouseClick(dialog.doneButton(), Qt::LeftButton);
+            });
+            question.button(QMessageBox::Yes)->click();
+        });
+        QVERIFY(window->handleCommand(command::kCopyHtml));
+        QVERIFY(opened);
+        QCOMPARE(document.htmlPagePath(), std::string("/site/index.html"));
+        QVERIFY(!document.isModified());
         window->setCloseConfirmed(true);
     }
 
