@@ -252,6 +252,8 @@ bool ProjectWindow::commandEnabled(int commandId) const
 {
     if (CommandTarget* target = focusedTarget(); target && target->handlesCommand(commandId))
         return target->commandEnabled(commandId);
+    if (commandId == command::kRemoveObject && m_document->insertedObjects().empty())
+        return false;  // nothing to remove
     return handlesCommand(commandId);
 }
 
