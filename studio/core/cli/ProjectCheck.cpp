@@ -5,6 +5,7 @@
 #include "studio/core/actions/ConditionAction.h"
 #include "studio/core/cli/CommandLineMessagePort.h"
 #include "studio/core/cli/PluginResourceList.h"
+#include "studio/core/cli/ProjectProblems.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/ObjectRecord.h"
 #include "studio/core/project/ProjectDocument.h"
@@ -57,8 +58,17 @@ bool ProjectCheck::run()
             checkAction(action);
         }
     }
+    // Unreachable actions and unhandled user events do not break the page: they
+    // are reported without failing the check.
+    int advisories = 0;
+    for (const ProjectProblem& problem : findStructuralProblems(m_document)) {
+        m_messages.setContext(problem.place.empty() ? std::string() : problem.place + ": ");
+        m_messages.showWarning(problem.text);
+        if (!problem.breaksPage())
+            ++advisories;
+    }
     m_messages.setContext({});
-    return m_messages.shownCount() == shownBefore;
+    return m_messages.shownCount() - advisories == shownBefore;
 }
 
 // The files of one action are those its owner's lists hold after the action alone

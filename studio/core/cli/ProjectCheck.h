@@ -15,7 +15,10 @@ class ProjectDocument;
 // parameter), checks every audio file an action plays, and looks for every image
 // or audio file that does not exist. Each problem is reported through the port
 // with the event and the action it belongs to. Every action checked is listed,
-// one line each: "<event>, action <n> (<type>): <description>".
+// one line each: "<event>, action <n> (<type>): <description>". Then the shape of
+// the graphs and the published names are checked: actions no chain reaches and
+// user events that nothing handles are reported without failing the check;
+// resources whose file names collide when published fail it.
 class ProjectCheck {
 public:
     static constexpr const char* kAudioRefused =

@@ -24,6 +24,7 @@ inline constexpr int kViewToolbar = 59392;
 inline constexpr int kViewStatusBar = 59393;
 
 inline constexpr int kOptions = 33117;
+inline constexpr int kCustomizeTools = 33170;
 inline constexpr int kShowDesignView = 33103;
 inline constexpr int kTipOfTheDay = 33137;
 inline constexpr int kTutorials = 33148;

@@ -4,6 +4,7 @@
 #include "studio/ui/dialogs/AboutDialog.h"
 #include "studio/ui/dialogs/NewDialog.h"
 #include "studio/ui/dialogs/OptionsSheet.h"
+#include "studio/ui/dialogs/ToolsDialog.h"
 #include "studio/ui/dialogs/TipOfTheDayDialog.h"
 #include "studio/ui/shell/AppIcon.h"
 #include "studio/ui/shell/CommandIds.h"
@@ -235,6 +236,7 @@ void MainWindow::createCommands()
     addCommand(kWindowTile, QStringLiteral("&Tile"), QStringLiteral("Arrange windows as non-overlapping tiles"));
     addCommand(kWindowArrange, QStringLiteral("&Arrange Icons"), QStringLiteral("Arrange icons at the bottom of the window"));
 
+    addCommand(kCustomizeTools, QStringLiteral("&Customize..."), QStringLiteral("Add, remove and arrange the Tools menu entries"));
     addCommand(kOptions, QStringLiteral("&Options..."), QStringLiteral("Set the browser, hints, promotion button, non Java message and server path"));
     addCommand(kHelpTopics, QStringLiteral("&Help Topics"), QStringLiteral("List the help topics"))
         ->setShortcut(QKeySequence::HelpContents);
@@ -307,6 +309,7 @@ void MainWindow::createMenus()
 
     QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
     tools->addAction(commandAction(kOptions));
+    tools->addAction(commandAction(kCustomizeTools));
 
     QMenu* window = bar->addMenu(QStringLiteral("&Window"));
     for (int id : {kWindowCascade, kWindowTile, kWindowArrange})
@@ -582,6 +585,7 @@ void MainWindow::runApplicationCommand(int commandId)
     case kFileOpen: openProject(); break;
     case kAppExit: close(); break;
     case kOptions: showOptions(); break;
+    case kCustomizeTools: customizeTools(); break;
     case kTipOfTheDay: showTipOfTheDay(); break;
     case kAppAbout: showAbout(); break;
     case kHelpTopics: help::showContents(); break;
@@ -659,6 +663,26 @@ void MainWindow::showOptions()
         menuBar()->update();
         update();
     }
+}
+
+void MainWindow::customizeTools()
+{
+    ToolsDialog dialog(m_tools, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_settings.setTools(dialog.tools());
+    // The menu is rebuilt from the new list.
+    if (QMenu* tools = topMenu(QStringLiteral("&Tools"))) {
+        for (QAction* item : tools->actions()) {
+            const int id = item->data().toInt();
+            if (id >= command::kFirstTool && id <= command::kLastTool) {
+                tools->removeAction(item);
+                item->deleteLater();
+            }
+        }
+    }
+    setTools(dialog.tools());
+    prepareMenus();
 }
 
 void MainWindow::showTipOfTheDay()

@@ -84,6 +84,7 @@ private:
     void newProject();
     void openProject();
     void showOptions();
+    void customizeTools();
     void showAbout();
     void showTipOfTheDay();
     void openMakerWebPage();

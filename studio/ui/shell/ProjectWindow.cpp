@@ -5,6 +5,7 @@
 #include "studio/core/ports/MessagePort.h"
 #include "studio/core/project/ProjectDocument.h"
 #include "studio/ui/dialogs/ObjectPropertiesSheet.h"
+#include "studio/ui/dialogs/ProblemsPanel.h"
 #include "studio/ui/shell/AppPorts.h"
 #include "studio/ui/shell/CommandIds.h"
 #include "studio/ui/shell/ProjectSummaryView.h"
@@ -15,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <map>
@@ -53,13 +55,20 @@ ProjectWindow::ProjectWindow(std::unique_ptr<ProjectDocument> document, const QS
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = viewFactory() ? viewFactory()(*this) : new ProjectSummaryView(*m_document, this);
-    layout->addWidget(m_view);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(m_view);
+    m_problems = new ProblemsPanel(*m_document, splitter);
+    splitter->addWidget(m_problems);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter);
     refreshTitle();
 }
 
 ProjectWindow::~ProjectWindow()
 {
-    // The view observes the document: it goes first.
+    // The view and the problems panel observe the document: they go first.
+    delete m_problems;
     delete m_view;
     if (m_document)
         m_document->removeObserver(this);
@@ -264,6 +273,8 @@ bool ProjectWindow::commandEnabled(int commandId) const
         return m_editor->undoStack().canUndo();
     if (commandId == command::kEditRedo)
         return m_editor->undoStack().canRedo();
+    if (commandId == command::kRemoveObject && m_document->insertedObjects().empty())
+        return false;  // nothing to remove
     return handlesCommand(commandId);
 }
 

@@ -13,6 +13,7 @@ class QVBoxLayout;
 namespace tesk {
 
 class MessagePort;
+class ProblemsPanel;
 class ProjectDocument;
 class ProjectEditor;
 
@@ -91,6 +92,7 @@ private:
     std::unique_ptr<ProjectEditor> m_editor;
     QString m_title;
     QWidget* m_view = nullptr;
+    ProblemsPanel* m_problems = nullptr;
     bool m_closeConfirmed = false;
     QString m_saveFolder;
 };

@@ -1,8 +1,12 @@
 #include "studio/ui/shell/StudioApplication.h"
 
+#include "studio/ui/dialogs/ActionDialogs.h"
+#include "studio/ui/dialogs/PickerDialogs.h"
 #include "studio/ui/dialogs/SplashWindow.h"
 #include "studio/ui/dialogs/TipOfTheDayDialog.h"
 #include "studio/ui/shell/AppIcon.h"
+#include "studio/ui/shell/AppPorts.h"
+#include "studio/ui/shell/DialogCommands.h"
 #include "studio/ui/shell/DocumentCommands.h"
 #include "studio/ui/shell/MainWindow.h"
 #include "studio/ui/shell/ProjectWindow.h"
@@ -32,12 +36,25 @@ StudioApplication::StudioApplication()
     QApplication::setApplicationName(QString::fromLatin1(version::kProductName));
     QApplication::setApplicationVersion(QString::fromLatin1(version::kProductVersion));
     connect(qApp, &QCoreApplication::aboutToQuit, this, &StudioApplication::writeBack);
+
+    // The documents reach the pickers and the action dialogs through their ports.
+    m_pickers = std::make_unique<PickerDialogs>(appMessages(), m_histories.nextVariableNumber);
+    StudioPorts& ports = appPorts();
+    m_actionDialogs = std::make_unique<ActionDialogs>(
+        ActionDialogs::Services{m_histories, appMessages(), *m_pickers, ports.files, {}});
+    ports.pickers = m_pickers.get();
+    ports.actionEditor = m_actionDialogs.get();
 }
 
 StudioApplication::~StudioApplication()
 {
     writeBack();
     delete m_mainWindow;
+    StudioPorts& ports = appPorts();
+    if (ports.pickers == m_pickers.get())
+        ports.pickers = nullptr;
+    if (ports.actionEditor == m_actionDialogs.get())
+        ports.actionEditor = nullptr;
     if (g_instance == this)
         g_instance = nullptr;
 }
@@ -85,10 +102,11 @@ StudioApplication::CommandLine StudioApplication::parseCommandLine(const QString
 bool StudioApplication::start(const CommandLine& commandLine)
 {
     m_version = VersionTexts::current();
-    m_pluginFiles = {m_version.mainPluginFile()};
-    m_urls = {version::kMakerWebAddress, version::kMakerMailLink};
+    m_histories.pluginFiles = {m_version.mainPluginFile()};
+    m_histories.urls = {version::kMakerWebAddress, version::kMakerMailLink};
     QApplication::setWindowIcon(appIcon());
     registerDocumentCommands();
+    registerDialogCommands(m_histories, *m_pickers);
 
     StudioSettings& values = settings();
     m_mainWindow = new MainWindow(values);

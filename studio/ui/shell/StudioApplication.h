@@ -1,5 +1,6 @@
 #pragma once
 
+#include "studio/ui/dialogs/DialogHistories.h"
 #include "studio/ui/shell/VersionTexts.h"
 
 #include <QObject>
@@ -12,7 +13,9 @@
 
 namespace tesk {
 
+class ActionDialogs;
 class MainWindow;
+class PickerDialogs;
 class StudioSettings;
 class TipWindow;
 
@@ -47,10 +50,12 @@ public:
     MainWindow* mainWindow() const;
     TipWindow* tipWindow() const;
 
-    // The process-wide lists: plug-in files offered by the Insert command and
-    // URLs offered by the Internet action, most recent first.
-    std::vector<std::string>& pluginFiles() { return m_pluginFiles; }
-    std::vector<std::string>& urls() { return m_urls; }
+    // The dialogs' lists of a run (URLs, conditions, plug-in files, ...), most
+    // recent first, and the counter of proposed variable names.
+    DialogHistories& histories() { return m_histories; }
+    std::vector<std::string>& pluginFiles() { return m_histories.pluginFiles; }
+    std::vector<std::string>& urls() { return m_histories.urls; }
+    PickerDialogs& pickers() { return *m_pickers; }
 
     // Shows a due first-use hint at a screen point when hints are on; the hint
     // word becomes "shown" once the pop-up appears.
@@ -61,8 +66,9 @@ private:
     void writeBack();
 
     VersionTexts m_version;
-    std::vector<std::string> m_pluginFiles;
-    std::vector<std::string> m_urls;
+    DialogHistories m_histories;
+    std::unique_ptr<PickerDialogs> m_pickers;
+    std::unique_ptr<ActionDialogs> m_actionDialogs;
     QPointer<MainWindow> m_mainWindow;
     QPointer<TipWindow> m_tipWindow;
     bool m_written = false;

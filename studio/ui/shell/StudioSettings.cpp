@@ -1,5 +1,7 @@
 #include "studio/ui/shell/StudioSettings.h"
 
+#include <algorithm>
+
 namespace tesk {
 
 namespace {
@@ -116,6 +118,18 @@ std::vector<ToolEntry> StudioSettings::tools() const
         entries.push_back({value.substr(0, bar), value.substr(bar + 1, end == std::string::npos ? end : end - bar - 1)});
     }
     return entries;
+}
+
+void StudioSettings::setTools(const std::vector<ToolEntry>& entries)
+{
+    const int count = std::min(static_cast<int>(entries.size()), kLastToolId - kFirstToolId + 1);
+    for (int i = 0; i < count; ++i) {
+        const ToolEntry& entry = entries[static_cast<size_t>(i)];
+        m_port.writeString("Tools", "Item" + std::to_string(i + 1),
+                           entry.isSeparator() ? std::string("_") : entry.name + "|" + entry.command);
+    }
+    if (count < kLastToolId - kFirstToolId + 1)
+        m_port.writeString("Tools", "Item" + std::to_string(count + 1), "");
 }
 
 void StudioSettings::writeBack()

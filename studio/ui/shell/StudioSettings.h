@@ -64,6 +64,9 @@ public:
     // "Item1", "Item2", ... of section "Tools" up to the first missing or empty
     // value, at most as many as there are tool command ids.
     std::vector<ToolEntry> tools() const;
+    // Writes the entries as "Item1", "Item2", ... ("name|command", "_" for a
+    // separator) and empties the value after the last one, which ends the list.
+    void setTools(const std::vector<ToolEntry>& entries);
 
     void writeBack();
 

@@ -3,6 +3,8 @@
 #include "studio/core/actions/ActionTypes.h"
 #include "studio/core/actions/builtin/AssignAction.h"
 #include "studio/core/actions/builtin/AudioAction.h"
+#include "studio/core/actions/builtin/EventAction.h"
+#include "studio/core/actions/builtin/StopAction.h"
 #include "studio/core/actions/builtin/OutputAction.h"
 #include "studio/core/actions/builtin/PauseAction.h"
 #include "studio/core/actions/builtin/TimerAction.h"
@@ -188,11 +190,14 @@ TEST_F(CommandLineProcessTest, CheckReportsEveryProblemWithItsEventAndAction)
     noise.setFile(work.write("noise.au", "not a Sun audio file"));
     InitRecord picture;
     picture.text(work.file("gone.gif")).text("").text("");
-    add(kPicture, &picture, 13);
+    Action& first = add(kPicture, &picture, 13);
     // The same files again: each action that uses a missing file is named with it.
     InitRecord again;
     again.text(work.file("gone.gif")).text(work.file("missing.au")).text("");
-    add(kPicture, &again, 13);
+    Action& second = add(kPicture, &again, 13);
+    chain({&start(), &condition});
+    chain({&start(3), &output, &sound, &noise});
+    chain({&start(13), &first, &second});
     const std::string project = save();
 
     const Outcome result = run({"--check", project});
@@ -216,6 +221,34 @@ TEST_F(CommandLineProcessTest, CheckReportsEveryProblemWithItsEventAndAction)
                   + "' is missing!\n"
                   "FrameEnd, action 2 (Picture: Show " + work.file("gone.gif") + "): File  '" + work.file("gone.gif")
                   + "' is missing!\n");
+}
+
+TEST_F(CommandLineProcessTest, CheckWarnsOfUnreachableActionsAndUnhandledUserEventsWithoutFailing)
+{
+    auto& raise = add<EventAction>(ActionType::Event);
+    raise.setUserEvent(4);
+    chain({&start(), &raise});
+    add<StopAction>(ActionType::Stop, nullptr, 3);  // linked from nowhere
+    const Outcome result = run({"--check", save()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "PageEnter, action 1 (Event): User event 4 is raised, but the UserEvent event has no "
+                          "actions.\n"
+                          "MouseDown, action 1 (Stop): No chain from the start action reaches this action.\n");
+}
+
+TEST_F(CommandLineProcessTest, CheckFailsWhenTwoResourcesPublishToOneName)
+{
+    auto& first = add<AudioAction>(ActionType::Audio);
+    first.setFile(work.write("one/bell.au", "x"));
+    auto& second = add<AudioAction>(ActionType::Audio);
+    second.setFile(work.write("two/bell.au", "x"));
+    chain({&start(), &first, &second});
+    const Outcome result = run({"--check", save()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("These files are all published as 'bell.au', so only one of them remains: '"
+                              + work.file("one/bell.au") + "' '" + work.file("two/bell.au") + "'.\n"),
+              std::string::npos)
+        << result.err;
 }
 
 TEST_F(CommandLineProcessTest, CheckOfASoundProjectListsItsActions)

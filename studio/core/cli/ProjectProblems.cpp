@@ -1,0 +1,224 @@
+#include "studio/core/cli/ProjectProblems.h"
+
+#include "common/audio/AudioPlayer.h"
+#include "common/path/PathRoutines.h"
+#include "studio/core/actions/ActionGraph.h"
+#include "studio/core/actions/ActionTypes.h"
+#include "studio/core/actions/ConditionAction.h"
+#include "studio/core/actions/builtin/EventAction.h"
+#include "studio/core/cli/PluginResourceList.h"
+#include "studio/core/cli/ProjectCheck.h"
+#include "studio/core/expr/ExpressionEngine.h"
+#include "studio/core/host/ObjectRecord.h"
+#include "studio/core/ports/MessagePort.h"
+#include "studio/core/project/ProjectDocument.h"
+#include "studio/core/publish/LocalFileSystem.h"
+#include "studio/core/publish/PublishTexts.h"
+
+#include <map>
+#include <set>
+
+namespace tesk {
+
+namespace {
+
+constexpr int kUserEventGraph = 12;
+
+// Collects what the expression engines would show.
+struct RecordingPort : MessagePort {
+    std::vector<std::string> texts;
+    Answer showMessage(const std::string& text, Icon, Buttons) override
+    {
+        texts.push_back(text);
+        return Answer::Ok;
+    }
+};
+
+std::string placeOf(const ObjectRecord& main, int event, int position, const Action& action)
+{
+    std::string place = main.eventName(event) + ", action " + std::to_string(position);
+    if (const ActionOwner* owner = action.owner()) {
+        place += " (" + owner->actionName(action.typeCode());
+        if (!owner->isMain())
+            place += " of " + owner->name();
+        place += ")";
+    }
+    return place;
+}
+
+// The actions that a chain from the start action reaches.
+std::set<const Action*> reachable(const ActionGraph& graph)
+{
+    std::set<const Action*> seen;
+    std::vector<const Action*> pending{graph.at(0)};
+    while (!pending.empty()) {
+        const Action* action = pending.back();
+        pending.pop_back();
+        if (!action || !seen.insert(action).second)
+            continue;
+        pending.push_back(action->next());
+        if (const auto* condition = dynamic_cast<const ConditionAction*>(action))
+            pending.push_back(condition->conditionTarget());
+    }
+    return seen;
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+class Finder {
+public:
+    Finder(ProjectDocument& document, bool everything) : m_document(document), m_everything(everything) {}
+
+    std::vector<ProjectProblem> run()
+    {
+        ObjectRecord& main = m_document.mainObject();
+        m_document.renumberObjects();
+        for (int event = 0; event < main.graphCount(); ++event) {
+            const ActionGraph* graph = main.eventGraph(event);
+            if (!graph || graph->count() == 0)
+                continue;
+            const std::set<const Action*> reached = reachable(*graph);
+            for (int position = 1; position < graph->count(); ++position) {
+                Action& action = *graph->at(position);
+                const std::string place = placeOf(main, event, position, action);
+                if (!reached.count(&action))
+                    add(ProjectProblem::Kind::UnreachableAction, event, position, place,
+                        "No chain from the start action reaches this action.");
+                checkUserEvent(action, event, position, place);
+                checkResources(action, event, position, place);
+            }
+        }
+        reportCollisions();
+        return std::move(m_problems);
+    }
+
+private:
+    void add(ProjectProblem::Kind kind, int event, int position, const std::string& place, const std::string& text)
+    {
+        m_problems.push_back({kind, event, position, place, text});
+    }
+
+    void checkUserEvent(const Action& action, int event, int position, const std::string& place)
+    {
+        const auto* raise = dynamic_cast<const EventAction*>(&action);
+        const ObjectRecord* owner = ObjectRecord::of(action.owner());
+        // Inserted objects handle their events in their own projects.
+        if (!raise || !owner || !owner->isMain() || !raise->isUserEvent())
+            return;
+        const ActionGraph* handler = owner->eventGraph(kUserEventGraph);
+        if (handler && handler->count() > 0 && handler->at(0)->next())
+            return;
+        add(ProjectProblem::Kind::UnhandledUserEvent, event, position, place,
+            "User event " + std::to_string(raise->userEventId()) + " is raised, but the UserEvent event has no actions.");
+    }
+
+    // The files of one action are those its owner's lists hold after the action
+    // alone has prepared its resources.
+    void checkResources(Action& action, int event, int position, const std::string& place)
+    {
+        ObjectRecord* owner = ObjectRecord::of(action.owner());
+        if (!owner)
+            return;
+        owner->audioParameter(false);  // empties the audio list
+        PluginResourceList pluginFiles(*owner);
+        pluginFiles.clear();
+        action.PrepareResources();
+        std::vector<std::string> files = owner->audioResources();
+        for (const std::string& path : files) {
+            note(path);
+            if (m_everything && !missing(path, event, position, place) && !AudioPlayer::check(path))
+                add(ProjectProblem::Kind::AudioForm, event, position, place, ProjectCheck::kAudioRefused);
+        }
+        for (const std::string& path : pluginFiles.files()) {
+            note(path);
+            if (m_everything)
+                missing(path, event, position, place);
+        }
+        if (m_everything)
+            checkExpressions(action, event, position, place);
+    }
+
+    bool missing(const std::string& path, int event, int position, const std::string& place)
+    {
+        if (LocalFileSystem().fileExists(path))
+            return false;
+        add(ProjectProblem::Kind::MissingFile, event, position, place, publish::formatText(publish::kFileMissing, {path}));
+        return true;
+    }
+
+    void checkExpressions(Action& action, int event, int position, const std::string& place)
+    {
+        ExpressionEngine& engine = action.owner()->engine();
+        RecordingPort recorder;
+        MessagePort* shown = engine.messagePort();
+        engine.SetMessagePort(&recorder);
+        if (auto* condition = dynamic_cast<ConditionAction*>(&action)) {
+            std::string coded;
+            engine.Convert(condition->expression(), coded);
+        } else {
+            action.GenerateText();
+        }
+        engine.SetMessagePort(shown);
+        for (const std::string& text : recorder.texts)
+            add(ProjectProblem::Kind::Expression, event, position, place, text);
+    }
+
+    void note(const std::string& path)
+    {
+        m_byName[fileNameOf(path)].insert(path);
+    }
+
+    void reportCollisions()
+    {
+        for (const auto& [name, paths] : m_byName) {
+            if (paths.size() < 2)
+                continue;
+            std::string text = "These files are all published as '" + name + "', so only one of them remains:";
+            for (const std::string& path : paths)
+                text += " '" + path + "'";
+            text += ".";
+            add(ProjectProblem::Kind::NameCollision, -1, -1, std::string(), text);
+        }
+    }
+
+    ProjectDocument& m_document;
+    bool m_everything;
+    std::vector<ProjectProblem> m_problems;
+    std::map<std::string, std::set<std::string>> m_byName;
+};
+
+}  // namespace
+
+bool ProjectProblem::breaksPage() const
+{
+    return kind != Kind::UnhandledUserEvent && kind != Kind::UnreachableAction;
+}
+
+const char* problemKindName(ProjectProblem::Kind kind)
+{
+    switch (kind) {
+    case ProjectProblem::Kind::Expression: return "Expression";
+    case ProjectProblem::Kind::MissingFile: return "Missing file";
+    case ProjectProblem::Kind::AudioForm: return "Audio format";
+    case ProjectProblem::Kind::UnhandledUserEvent: return "Unhandled user event";
+    case ProjectProblem::Kind::UnreachableAction: return "Unreachable action";
+    case ProjectProblem::Kind::NameCollision: return "File name collision";
+    }
+    return "";
+}
+
+std::vector<ProjectProblem> findProjectProblems(ProjectDocument& document)
+{
+    return Finder(document, true).run();
+}
+
+std::vector<ProjectProblem> findStructuralProblems(ProjectDocument& document)
+{
+    return Finder(document, false).run();
+}
+
+}  // namespace tesk

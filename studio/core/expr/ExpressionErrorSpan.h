@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace tesk {
+
+class ExpressionEngine;
+
+// Where in a typed expression an error lies, as a byte range of the text.
+struct ExpressionErrorSpan {
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+
+// The part of source to point the author at after Check refused it: the word that
+// does not convert, an unclosed string or bracket to the end of the text, and the
+// whole text when the error cannot be placed more closely. The engine is probed
+// silently (no message is shown) and is left as it was.
+ExpressionErrorSpan findErrorSpan(const ExpressionEngine& engine, const std::string& source);
+
+}  // namespace tesk
