@@ -75,6 +75,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Draws the focus frame over the view's own frame.
+    bool event(QEvent* event) override;
 
 private:
     void addObject(ObjectRecord& object);

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tesk {
 
 namespace {
@@ -78,7 +80,6 @@ void ViewEvent::build()
     const QString descriptionTitle = QStringLiteral("Description");
     setHeaderLabels({eventTitle, descriptionTitle});
     const QFontMetrics metrics(header()->font());
-    setColumnWidth(0, metrics.horizontalAdvance(eventTitle) + 80);
     setColumnWidth(1, metrics.horizontalAdvance(descriptionTitle) + 300);
 
     const ObjectRecord& main = m_document.mainObject();
@@ -95,6 +96,8 @@ void ViewEvent::build()
         item->setData(0, kImageRole, view_images::toPixmap(main.eventImage(event)));
         setMarked(item, graphHasActions(main, event));
     }
+    // Wide enough for the title and for every name beside its mark and image.
+    setColumnWidth(0, std::max(metrics.horizontalAdvance(eventTitle) + 80, sizeHintForColumn(0)));
     m_quiet = false;
 }
 
@@ -164,6 +167,16 @@ void ViewEvent::documentChanged(const DocumentChange& change)
     default:
         break;
     }
+}
+
+bool ViewEvent::event(QEvent* event)
+{
+    const bool handled = QTreeWidget::event(event);
+    if (event->type() == QEvent::Paint && hasFocus())
+        view_images::drawFocusFrame(*this);
+    else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
+    return handled;
 }
 
 void ViewEvent::mouseMoveEvent(QMouseEvent* event)

@@ -5,6 +5,7 @@
 
 #include <QTreeWidget>
 
+
 namespace tesk {
 
 class ProjectDocument;
@@ -43,6 +44,8 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Draws the focus frame over the view's own frame.
+    bool event(QEvent* event) override;
 
 private:
     void build();

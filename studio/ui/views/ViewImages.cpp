@@ -1,7 +1,10 @@
 #include "studio/ui/views/ViewImages.h"
 
+#include <QFrame>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace tesk::view_images {
 
@@ -51,6 +54,18 @@ QPixmap actionsMark()
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(check);
     return mark;
+}
+
+void drawFocusFrame(QFrame& view)
+{
+    QPainter painter(&view);
+    const int width = std::max(1, view.frameWidth());
+    QPen pen(view.palette().color(QPalette::Active, QPalette::Highlight), width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = width / 2.0;
+    painter.drawRect(QRectF(view.rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 }  // namespace tesk::view_images

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QFrame;
+
 namespace tesk::view_images {
 
 // The 16 x 16 ARGB pixels of a catalogue image as a QImage.
@@ -18,5 +20,7 @@ QPixmap toPixmap(const std::optional<Image16>& image);
 QIcon toIcon(const std::optional<Image16>& image);
 // The mark of an event that has actions: a check on a light square.
 QPixmap actionsMark();
+// A frame in the highlight colour over a view's own frame, shown while it has focus.
+void drawFocusFrame(QFrame& view);
 
 }  // namespace tesk::view_images
