@@ -179,6 +179,13 @@ bool ViewEvent::event(QEvent* event)
     return handled;
 }
 
+QItemSelectionModel::SelectionFlags ViewEvent::selectionCommand(const QModelIndex& index, const QEvent*) const
+{
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
 void ViewEvent::mouseMoveEvent(QMouseEvent* event)
 {
     QTreeWidget::mouseMoveEvent(event);

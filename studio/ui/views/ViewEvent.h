@@ -44,6 +44,9 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    // A row stays chosen: Ctrl+click and clicks beside the rows never clear it.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
     // Draws the focus frame over the view's own frame.
     bool event(QEvent* event) override;
 

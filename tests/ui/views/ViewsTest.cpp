@@ -139,6 +139,14 @@ private slots:
         QCOMPARE(chosen.at(1).at(0).toInt(), 4);
         QCOMPARE(chosen.at(2).at(0).toInt(), 14);
         QVERIFY(view.topLevelItem(14)->isSelected());
+
+        // The chosen row stays selected: Ctrl+click on it and a click below the rows.
+        const QPoint row = view.visualItemRect(view.topLevelItem(14)).center();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, row);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(20, view.viewport()->height() - 5));
+        QVERIFY(view.topLevelItem(14)->isSelected());
+        QCOMPARE(view.currentEvent(), 14);
+        QCOMPARE(chosen.size(), 3);
     }
 
     void marksFollowTheGraphsWithoutChangingTheEvent()
