@@ -1,5 +1,9 @@
 #include "studio/ui/shell/MainWindow.h"
 
+#include "studio/ui/shell/StudioApplication.h"
+#include "studio/ui/shell/TipWindow.h"
+#include "studio/ui/views/ViewDesignFrame.h"
+
 #include "common/path/PathRoutines.h"
 #include "studio/ui/dialogs/AboutDialog.h"
 #include "studio/ui/dialogs/NewDialog.h"
@@ -451,7 +455,10 @@ QMdiSubWindow* MainWindow::addProject(ProjectWindow* project)
     const int step = 26 * (placed % 8);
     child->resize(720, 500);
     child->move(step, step);
-    child->show();
+    if (ViewDesignFrame::startsMaximized(&m_settings.port()))
+        child->showMaximized();
+    else
+        child->show();
     m_mdi->setActiveSubWindow(child);
     updateMenuState();
     return child;
@@ -492,6 +499,27 @@ void MainWindow::updateMenuState()
             action->setEnabled(project && project->commandEnabled(id));
     updateUndoTexts(project);
     updateRecentFileActions();
+}
+
+ViewServices MainWindow::viewServices()
+{
+    ViewServices services;
+    services.settings = &m_settings.port();
+    services.hints = &m_settings;
+    services.hintsShown = [this] { return m_settings.hintsShown(); };
+    services.showHint = [](int hint, const QPoint& screenPos) {
+        if (StudioApplication* application = StudioApplication::instance())
+            application->showHint(hint, screenPos);
+    };
+    services.showTip = [](const QString& text, const QPoint& screenPos, int width) {
+        if (TipWindow* tips = StudioApplication::instance() ? StudioApplication::instance()->tipWindow() : nullptr)
+            tips->showTip(text, screenPos, width);
+    };
+    services.hideTip = [] {
+        if (TipWindow* tips = StudioApplication::instance() ? StudioApplication::instance()->tipWindow() : nullptr)
+            tips->hideTip();
+    };
+    return services;
 }
 
 void MainWindow::updateUndoTexts(ProjectWindow* project)
@@ -618,7 +646,7 @@ void MainWindow::newProject()
     NewDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    ProjectWindow* project = ProjectWindow::createNew(appMessages());
+    ProjectWindow* project = ProjectWindow::createNew(appMessages(), viewServices());
     if (!project)
         return;
     addProject(project);
@@ -645,7 +673,7 @@ bool MainWindow::openProjectFile(const QString& path)
             return true;
         }
     }
-    ProjectWindow* project = ProjectWindow::openFile(full, appMessages());
+    ProjectWindow* project = ProjectWindow::openFile(full, appMessages(), viewServices());
     if (!project) {
         if (!QFileInfo::exists(full))
             removeRecentFile(full);

@@ -2,6 +2,8 @@
 
 #include "studio/ui/shell/StudioSettings.h"
 
+#include "studio/ui/views/ViewServices.h"
+
 #include <QMainWindow>
 
 #include <map>
@@ -26,6 +28,8 @@ class MainWindow : public QMainWindow {
 
 public:
     explicit MainWindow(StudioSettings& settings, QWidget* parent = nullptr);
+    // What the design windows need of the studio: settings, hints, tips.
+    ViewServices viewServices();
     ~MainWindow() override;
 
     QAction* commandAction(int commandId) const;
@@ -76,6 +80,7 @@ private:
     void createStatusBar();
     void updateMenuState();
     void updateUndoTexts(ProjectWindow* project);
+
     // The Window menu lists the project windows after its commands.
     void listProjectWindows(QMenu* menu);
     void updateRecentFileActions();

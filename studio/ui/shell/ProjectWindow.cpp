@@ -4,11 +4,13 @@
 #include "studio/core/host/ObjectRecord.h"
 #include "studio/core/ports/MessagePort.h"
 #include "studio/core/project/ProjectDocument.h"
+#include "studio/ui/dialogs/CommentDialog.h"
 #include "studio/ui/dialogs/ObjectPropertiesSheet.h"
 #include "studio/ui/dialogs/ProblemsPanel.h"
 #include "studio/ui/shell/AppPorts.h"
 #include "studio/ui/shell/CommandIds.h"
-#include "studio/ui/shell/ProjectSummaryView.h"
+#include "studio/ui/views/ViewDesign.h"
+#include "studio/ui/views/ViewDesignFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,12 +35,6 @@ std::map<int, ProjectWindow::DocumentCommand>& registeredCommands()
     return commands;
 }
 
-ProjectWindow::ViewFactory& viewFactory()
-{
-    static ProjectWindow::ViewFactory factory;
-    return factory;
-}
-
 int nextUntitledNumber()
 {
     static int number = 0;
@@ -47,22 +43,44 @@ int nextUntitledNumber()
 
 }  // namespace
 
-ProjectWindow::ProjectWindow(std::unique_ptr<ProjectDocument> document, const QString& title)
+ProjectWindow::ProjectWindow(std::unique_ptr<ProjectDocument> document, const QString& title,
+                             const ViewServices& services)
     : m_document(std::move(document)), m_editor(std::make_unique<ProjectEditor>(*m_document)), m_title(title)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_document->addObserver(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_view = viewFactory() ? viewFactory()(*this) : new ProjectSummaryView(*m_document, this);
+    m_view = new ViewDesignFrame(*m_editor, completeServices(services), this);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_view);
     m_problems = new ProblemsPanel(*m_document, splitter);
     splitter->addWidget(m_problems);
-    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(0, 4);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({400, 90});
     layout->addWidget(splitter);
+    connect(m_view, &ViewDesignFrame::commandStateChanged, this, &ProjectWindow::commandStateChanged);
+    connect(m_problems, &ProblemsPanel::actionActivated, m_view, &ViewDesignFrame::showAction);
+    setFocusProxy(m_view->canvas());
     refreshTitle();
+}
+
+ViewServices ProjectWindow::completeServices(ViewServices services)
+{
+    if (!services.editObjectProperties)
+        services.editObjectProperties = [this](ObjectRecord& object) { return editObjectProperties(object); };
+    if (!services.runCommand)
+        services.runCommand = [this](int commandId) { handleCommand(commandId); };
+    if (!services.editComment) {
+        services.editComment = [this](const std::string& comment) -> std::optional<std::string> {
+            CommentDialog dialog(comment, window());
+            if (dialog.exec() != QDialog::Accepted)
+                return std::nullopt;
+            return dialog.text();
+        };
+    }
+    return services;
 }
 
 ProjectWindow::~ProjectWindow()
@@ -75,30 +93,26 @@ ProjectWindow::~ProjectWindow()
     m_editor.reset();
 }
 
-ProjectWindow* ProjectWindow::createNew(MessagePort&)
+ProjectWindow* ProjectWindow::createNew(MessagePort&, const ViewServices& services)
 {
     auto document = std::make_unique<ProjectDocument>(appPorts());
     if (!document->newDocument())
         return nullptr;
-    return new ProjectWindow(std::move(document), QString::fromLatin1(kDocumentName) + QString::number(nextUntitledNumber()));
+    return new ProjectWindow(std::move(document),
+                             QString::fromLatin1(kDocumentName) + QString::number(nextUntitledNumber()), services);
 }
 
-ProjectWindow* ProjectWindow::openFile(const QString& path, MessagePort&)
+ProjectWindow* ProjectWindow::openFile(const QString& path, MessagePort&, const ViewServices& services)
 {
     auto document = std::make_unique<ProjectDocument>(appPorts());
     if (!document->open(QDir::toNativeSeparators(path).toLocal8Bit().toStdString()))
         return nullptr;
-    return new ProjectWindow(std::move(document), QFileInfo(path).fileName());
+    return new ProjectWindow(std::move(document), QFileInfo(path).fileName(), services);
 }
 
 void ProjectWindow::registerCommand(int commandId, DocumentCommand command)
 {
     registeredCommands()[commandId] = std::move(command);
-}
-
-void ProjectWindow::setViewFactory(ViewFactory factory)
-{
-    viewFactory() = std::move(factory);
 }
 
 QString ProjectWindow::filePath() const
@@ -191,6 +205,25 @@ void ProjectWindow::runWizard(bool askFirst)
     m_editor->runWizard(askFirst);
 }
 
+bool ProjectWindow::editObjectProperties(ObjectRecord& object)
+{
+    if (object.isMain())
+        return editObjectProperties();
+    ObjectPropertiesValues shown;
+    shown.name = object.name();
+    ProjectDocument* document = m_document.get();
+    auto nameTaken = [document, &object](const std::string& name) {
+        const ObjectRecord* found = document->findObjectByName(name);
+        return found && found != &object;
+    };
+    ObjectPropertiesSheet sheet(shown, nameTaken, *m_document->ports().messages, window());
+    if (sheet.exec() != QDialog::Accepted)
+        return false;
+    ObjectProperties properties;
+    properties.name = sheet.values().name;
+    return m_editor->setObjectProperties(&object, properties);
+}
+
 bool ProjectWindow::editObjectProperties()
 {
     ObjectRecord& main = m_document->mainObject();
@@ -241,7 +274,7 @@ CommandTarget* ProjectWindow::focusedTarget() const
     for (QWidget* widget = QApplication::focusWidget(); widget && widget != this; widget = widget->parentWidget())
         if (auto* target = dynamic_cast<CommandTarget*>(widget))
             return target;
-    return dynamic_cast<CommandTarget*>(m_view);
+    return m_view;
 }
 
 bool ProjectWindow::handlesCommand(int commandId) const
@@ -298,8 +331,7 @@ bool ProjectWindow::handleCommand(int commandId)
     case kEditUndo: m_editor->undo(); return true;
     case kEditRedo: m_editor->redo(); return true;
     case kShowDesignView:
-        if (m_view)
-            m_view->setFocus();
+        m_view->canvas()->setFocus();
         return true;
     default:
         break;

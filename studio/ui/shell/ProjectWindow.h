@@ -2,6 +2,7 @@
 
 #include "studio/core/project/DocumentObserver.h"
 #include "studio/ui/shell/CommandTarget.h"
+#include "studio/ui/views/ViewServices.h"
 
 #include <QWidget>
 
@@ -16,35 +17,34 @@ class MessagePort;
 class ProblemsPanel;
 class ProjectDocument;
 class ProjectEditor;
+class ViewDesignFrame;
 
 // The child window of one open project: it owns the ProjectDocument and the
 // ProjectEditor through which every change to it goes (with Undo and Redo),
 // carries out the document's file commands (save, save as, close, send), object
-// properties and the wizard, and hosts the project's view. Other document
-// commands are registered by the parts that implement them.
+// properties and the wizard, and hosts the project's design window. Other
+// document commands are registered by the parts that implement them.
 class ProjectWindow : public QWidget, public CommandTarget, public DocumentObserver {
     Q_OBJECT
 
 public:
     using DocumentCommand = std::function<void(ProjectWindow& window)>;
-    using ViewFactory = std::function<QWidget*(ProjectWindow& window)>;
 
     // A new, empty project; null (after the document's own message) when the
-    // studio's plug-in cannot be bound.
-    static ProjectWindow* createNew(MessagePort& messages);
+    // studio's plug-in cannot be bound. The services reach the design window.
+    static ProjectWindow* createNew(MessagePort& messages, const ViewServices& services = {});
     // A project read from a file; null (after the document's message) when it
     // cannot be read.
-    static ProjectWindow* openFile(const QString& path, MessagePort& messages);
+    static ProjectWindow* openFile(const QString& path, MessagePort& messages, const ViewServices& services = {});
 
     // A document command (Insert, Publish, Browser Preview, ...) for every project window.
     static void registerCommand(int commandId, DocumentCommand command);
-    // What a project window shows; the default is a summary of the project's events.
-    static void setViewFactory(ViewFactory factory);
 
     ~ProjectWindow() override;
 
     ProjectDocument& document() { return *m_document; }
     ProjectEditor& editor() { return *m_editor; }
+    ViewDesignFrame* designFrame() const { return m_view; }
     // "Undo Move", "Redo Delete", ... or the empty text.
     QString undoText() const;
     QString redoText() const;
@@ -63,6 +63,8 @@ public:
     void setSaveFolder(const QString& folder) { m_saveFolder = folder; }
     // The object properties sheet of the main object; true when confirmed.
     bool editObjectProperties();
+    // The properties sheet of any object (only its name for an inserted one).
+    bool editObjectProperties(ObjectRecord& object);
 
     bool handleCommand(int commandId) override;
     bool handlesCommand(int commandId) const override;
@@ -83,7 +85,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    ProjectWindow(std::unique_ptr<ProjectDocument> document, const QString& title);
+    ProjectWindow(std::unique_ptr<ProjectDocument> document, const QString& title, const ViewServices& services);
+    ViewServices completeServices(ViewServices services);
     void sendByMail();
     CommandTarget* focusedTarget() const;
 
@@ -91,7 +94,7 @@ private:
     // After the document: it goes first, with the steps that keep parts of it.
     std::unique_ptr<ProjectEditor> m_editor;
     QString m_title;
-    QWidget* m_view = nullptr;
+    ViewDesignFrame* m_view = nullptr;
     ProblemsPanel* m_problems = nullptr;
     bool m_closeConfirmed = false;
     QString m_saveFolder;

@@ -116,7 +116,7 @@ bool StudioApplication::start(const CommandLine& commandLine)
     // An empty command line starts with a blank project, as New without the dialog.
     bool carriedOut = true;
     if (commandLine.files.isEmpty()) {
-        if (ProjectWindow* project = ProjectWindow::createNew(appMessages()))
+        if (ProjectWindow* project = ProjectWindow::createNew(appMessages(), m_mainWindow->viewServices()))
             m_mainWindow->addProject(project);
     }
     for (const QString& file : commandLine.files)

@@ -79,6 +79,9 @@ public:
     // The same from the keyboard: below the selected action, or below everything.
     Action* addActionType(ActionOwner* owner, int typeCode);
 
+    // Opens an action's properties (one undo step when they changed).
+    bool editAction(Action* action) { return editProperties(action); }
+
     // The text of an action's tip.
     std::string tipText(Action& action) const;
     // Logical coordinates of a point of the viewport, and back.

@@ -1,5 +1,8 @@
 #include "studio/ui/views/ViewDesignFrame.h"
 
+#include "studio/core/actions/ActionGraph.h"
+#include "studio/core/editing/ProjectEditor.h"
+#include "studio/core/host/ObjectRecord.h"
 #include "studio/core/ports/SettingsPort.h"
 #include "studio/ui/shell/CommandIds.h"
 #include "studio/ui/views/ViewAction.h"
@@ -52,7 +55,7 @@ ViewDesignFrame::ViewDesignFrame(ProjectEditor& editor, const ViewServices& serv
 
     m_split = new QSplitter(Qt::Horizontal, this);
     m_left = new QSplitter(Qt::Vertical, m_split);
-    m_events = new ViewEvent(editor, services, m_left);
+    m_events = new ViewEvent(editor.document(), services, m_left);
     m_palette = new ViewAction(editor, services, m_left);
     m_canvas = new ViewDesign(editor, services, m_split);
     m_split->addWidget(m_left);
@@ -69,6 +72,7 @@ ViewDesignFrame::ViewDesignFrame(ProjectEditor& editor, const ViewServices& serv
     layout->addWidget(m_split, 1);
 
     connect(m_events, &ViewEvent::eventChosen, m_canvas, &ViewDesign::setCurrentEvent);
+    m_events->setCurrentEvent(0);
     connect(m_palette, &ViewAction::actionTypeActivated, this, [this](ObjectRecord* owner, int typeCode) {
         m_canvas->addActionType(owner, typeCode);
         m_canvas->setFocus();
@@ -133,25 +137,23 @@ bool ViewDesignFrame::handlesCommand(int commandId) const
 {
     if (CommandTarget* pane = focusedPane(); pane && pane->handlesCommand(commandId))
         return true;
-    return m_canvas->handlesCommand(commandId) || m_palette->handlesCommand(commandId);
+    // The palette's own commands (Remove Ovix, Ovix Properties) need its selection:
+    // without its focus the project window carries them out.
+    return m_canvas->handlesCommand(commandId);
 }
 
 bool ViewDesignFrame::commandEnabled(int commandId) const
 {
     if (CommandTarget* pane = focusedPane(); pane && pane->handlesCommand(commandId))
         return pane->commandEnabled(commandId);
-    if (m_canvas->handlesCommand(commandId))
-        return m_canvas->commandEnabled(commandId);
-    return m_palette->commandEnabled(commandId);
+    return m_canvas->commandEnabled(commandId);
 }
 
 bool ViewDesignFrame::handleCommand(int commandId)
 {
     if (CommandTarget* pane = focusedPane(); pane && pane->handlesCommand(commandId))
         return pane->handleCommand(commandId);
-    if (m_canvas->handlesCommand(commandId))
-        return m_canvas->handleCommand(commandId);
-    return m_palette->handleCommand(commandId);
+    return m_canvas->handleCommand(commandId);
 }
 
 void ViewDesignFrame::keyPressEvent(QKeyEvent* event)
@@ -173,6 +175,19 @@ void ViewDesignFrame::cyclePanes(bool forward)
                 current = i;
     const int next = current < 0 ? 0 : (current + (forward ? 1 : 2)) % 3;
     panes[next]->setFocus(Qt::ShortcutFocusReason);
+}
+
+void ViewDesignFrame::showAction(int event, int position)
+{
+    m_events->setCurrentEvent(event);
+    m_canvas->setCurrentEvent(event);
+    ActionGraph* graph = m_canvas->graph();
+    Action* action = graph ? graph->actionAt(position) : nullptr;
+    if (!action)
+        return;
+    m_canvas->select(action, false);
+    m_canvas->setFocus();
+    m_canvas->editAction(action);
 }
 
 bool ViewDesignFrame::startsMaximized(const SettingsPort* settings)

@@ -46,6 +46,10 @@ public:
     // The show state the "Frame" settings ask for: maximized or not.
     static bool startsMaximized(const SettingsPort* settings);
 
+public slots:
+    // Shows an action of an event on the canvas, selected, and opens its properties.
+    void showAction(int event, int position);
+
 signals:
     void commandStateChanged();
 
