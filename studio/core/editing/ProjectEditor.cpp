@@ -78,7 +78,8 @@ Action* ProjectEditor::createAction(int event, ActionOwner* owner, int typeCode,
     if (!g || !owner || typeCode == ActionType::Start)
         return nullptr;
     const GraphRef ref{&m_document.mainObject(), event};
-    auto step = std::make_unique<EditStep>(kNewAction);
+    // The dialog that usually follows a new action joins its step.
+    auto step = std::make_unique<EditStep>(kNewAction, --m_creationKey);
 
     Action* created = g->CreateAction(owner, typeCode, position.x, position.y);
     const int index = g->count() - 1;
@@ -92,6 +93,8 @@ Action* ProjectEditor::createAction(int event, ActionOwner* owner, int typeCode,
     }
     markHandEdited(*step);
     commit(std::move(step));
+    m_lastCreated = created;
+    m_createdAt = m_undo.index();
     return created;
 }
 
@@ -252,7 +255,10 @@ bool ProjectEditor::editProperties(int event, Action* action)
     if (after == before)
         return false;
     const GraphRef ref{&m_document.mainObject(), event};
-    auto step = std::make_unique<EditStep>(kProperties);
+    const bool justCreated = action == m_lastCreated && m_undo.index() == m_createdAt && !m_undo.canRedo();
+    auto step = justCreated ? std::make_unique<EditStep>(kNewAction, m_creationKey)
+                            : std::make_unique<EditStep>(kProperties);
+    m_lastCreated = nullptr;
     step->add(std::make_unique<RecordEdit>(ref, index, before, std::move(after)));
     m_document.notify({ChangeKind::ActionChanged, ref.object, event, action});
     markHandEdited(*step);

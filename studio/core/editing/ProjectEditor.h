@@ -59,7 +59,8 @@ public:
     // when nothing changed.
     bool breakConnections(int event, const std::vector<Action*>& chain);
     bool setComment(int event, Action* action, const std::string& comment);
-    // Opens the action's properties dialog; one step when it changed something.
+    // Opens the action's properties dialog; one step when it changed something
+    // (part of the step that created the action when nothing came between).
     bool editProperties(int event, Action* action);
 
     // The clipboard record of the selected actions (the start action left out).
@@ -92,6 +93,10 @@ private:
 
     ProjectDocument& m_document;
     UndoStack m_undo;
+    // The action created last, the history's index after it and its step's merge key.
+    Action* m_lastCreated = nullptr;
+    int m_createdAt = -1;
+    int m_creationKey = 0;
 };
 
 }  // namespace tesk

@@ -152,6 +152,19 @@ TEST_F(ProjectEditorTest, AnEditThatChangesNothingIsNoStep)
     EXPECT_EQ(timer->duration(), 5);
 }
 
+TEST_F(ProjectEditorTest, TheDialogRightAfterANewActionIsPartOfItsStep)
+{
+    auto* timer = static_cast<TimerAction*>(create(ActionType::Timer));
+    EXPECT_TRUE(editor->editProperties(0, timer));
+    EXPECT_EQ(editor->undoStack().count(), 1);
+    EXPECT_EQ(editor->undoStack().undoText(), "Undo New Action");
+    EXPECT_TRUE(editor->editProperties(0, timer));  // a later edit is a step of its own
+    EXPECT_EQ(editor->undoStack().undoText(), "Undo Properties");
+    editor->undo();
+    editor->undo();
+    EXPECT_EQ(graph()->count(), 1);
+}
+
 TEST_F(ProjectEditorTest, HandEditsMarkTheProjectAsEditedSinceTheWizardAndUndoClearsIt)
 {
     EXPECT_FALSE(document->wizardEdited());
