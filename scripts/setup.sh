@@ -9,6 +9,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xdg-utils locales fonts-dejavu-core
 )
+# The libFuzzer targets (scripts/fuzz.sh) build with clang.
+packages+=(clang llvm)
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then

@@ -13,6 +13,8 @@
 #include "studio/core/ports/MessagePort.h"
 #include "studio/core/project/ProjectDocument.h"
 
+#include <limits>
+
 namespace tesk {
 
 // The object exports, bound by name after OvixCheck. A missing one stays null and
@@ -233,7 +235,8 @@ void ObjectRecord::destroy()
 
 void ObjectRecord::addReference()
 {
-    if (m_referenceCount >= 0)
+    // A loaded file may store any count; it stays put at the largest int.
+    if (m_referenceCount >= 0 && m_referenceCount < std::numeric_limits<int>::max())
         ++m_referenceCount;
 }
 

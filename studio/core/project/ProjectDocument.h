@@ -106,6 +106,8 @@ public:
     const std::string& lastPublishFolder() const { return m_lastPublishFolder; }
     void setLastPublishFolder(const std::string& folder) { m_lastPublishFolder = folder; }
     const std::string& pathName() const { return m_pathName; }
+    // The file the next Save writes (a project restored from a recovery file).
+    void setPathName(const std::string& path) { m_pathName = path; }
 
     // The action type being dragged from the action tree onto a canvas.
     bool paletteDragging() const { return m_paletteDragging != 0; }
