@@ -81,6 +81,17 @@ ProjectWindow* ProjectWindow::openFile(const QString& path, MessagePort&)
     return new ProjectWindow(std::move(document), QFileInfo(path).fileName());
 }
 
+ProjectWindow* ProjectWindow::openRecovered(const QString& recoveryPath, const QString& originalPath,
+                                            const QString& title)
+{
+    auto document = std::make_unique<ProjectDocument>(appPorts());
+    if (!document->open(recoveryPath.toLocal8Bit().toStdString()))
+        return nullptr;
+    document->setPathName(originalPath.toLocal8Bit().toStdString());
+    document->setModified(true);
+    return new ProjectWindow(std::move(document), title);
+}
+
 void ProjectWindow::registerCommand(int commandId, DocumentCommand command)
 {
     registeredCommands()[commandId] = std::move(command);
