@@ -1,0 +1,121 @@
+// Pastes arbitrary bytes as an "OvixAction" clipboard record into the PageEnter
+// graph of a project whose main object is Tesk.ovix: DWORD N, then N times a
+// WORD type code and the action's record, read as the project loader reads
+// actions (file schema 1). Links between the pasted actions are the positions in
+// the record. A record that fails to read leaves the graph as it was.
+//
+// TESK_FUZZ_WRITE_SEED=FILE writes the record of one action of every built-in
+// type instead (a seed for the corpus).
+#include "common/archive/Archive.h"
+#include "common/archive/ArchiveError.h"
+#include "common/archive/ByteStream.h"
+#include "studio/core/actions/Action.h"
+#include "studio/core/actions/ActionGraph.h"
+#include "studio/core/host/ObjectRecord.h"
+#include "studio/core/project/ProjectDocument.h"
+#include "tests/fuzz/FuzzPorts.h"
+#include "tests/fuzz/NullSettings.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <fstream>
+
+using namespace tesk;
+
+namespace {
+
+// Smallest record of an action: its type code.
+constexpr std::uint64_t kMinimumActionBytes = 2;
+constexpr int kStartType = -1;
+
+std::vector<Action*> paste(ProjectDocument& document, ActionGraph& graph, Archive& archive)
+{
+    std::vector<Action*> pasted;
+    try {
+        const std::int32_t count = archive.readInt();
+        if (count < 0)
+            throw ArchiveError(ArchiveError::Kind::EndOfFile, "negative action count");
+        archive.requireRemaining(static_cast<std::uint64_t>(count), kMinimumActionBytes);
+        for (std::int32_t i = 0; i < count; ++i) {
+            const int typeCode = static_cast<std::int16_t>(archive.readWord());
+            // Only the graph's own start action may have that type.
+            if (typeCode == kStartType)
+                throw ArchiveError(ArchiveError::Kind::Generic, "a start action on the clipboard");
+            Action* action = graph.CreateAction(&document.mainObject(), typeCode, 0, 0);
+            pasted.push_back(action);
+            action->Serialize(archive);
+        }
+    } catch (const ArchiveError&) {
+        for (auto it = pasted.rbegin(); it != pasted.rend(); ++it)
+            graph.RemoveAction(*it);
+        return {};
+    }
+    const auto byPosition = [&pasted](int id) -> Action* {
+        return id >= 0 && id < static_cast<int>(pasted.size()) ? pasted[static_cast<std::size_t>(id)] : nullptr;
+    };
+    for (Action* action : pasted)
+        action->ResolveLoadedLinks(byPosition);
+    return pasted;
+}
+
+void writeSeed(const char* path)
+{
+    fuzz::SilentMessagePort messages;
+    ProjectDocument document(fuzz::studioPorts(messages));
+    ActionGraph& graph = *document.mainObject().eventGraph(0);
+    MemoryStream stream;
+    Archive archive(stream, Archive::Mode::Store);
+    std::vector<Action*> actions;
+    for (int type = 2; type <= 12; ++type)
+        actions.push_back(graph.CreateAction(&document.mainObject(), type, 10 * type, 20 * type));
+    for (std::size_t i = 0; i + 1 < actions.size(); ++i)
+        actions[i]->setNext(actions[i + 1]);
+    for (std::size_t i = 0; i < actions.size(); ++i)
+        actions[i]->setId(static_cast<int>(i));
+    archive.writeInt(static_cast<std::int32_t>(actions.size()));
+    for (Action* action : actions) {
+        archive.writeWord(static_cast<std::uint16_t>(action->typeCode() & 0xFFFF));
+        action->Serialize(archive);
+    }
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(stream.bytes().data()),
+                                                static_cast<std::streamsize>(stream.bytes().size()));
+    std::exit(0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    ::dlopen(TESK_FUZZ_STUDIO "Tesk.ovix", RTLD_NOW | RTLD_LOCAL);
+    if (const char* seed = std::getenv("TESK_FUZZ_WRITE_SEED"))
+        writeSeed(seed);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::SilentMessagePort messages;
+    fuzz::NullSettings settings;
+    StudioPorts ports = fuzz::studioPorts(messages);
+    ports.settings = &settings;
+    ProjectDocument document(ports);
+    if (!document.mainObjectLoaded())
+        std::abort();
+    document.setFileSchema(1);
+    ActionGraph& graph = *document.mainObject().eventGraph(0);
+
+    MemoryStream stream(std::vector<std::uint8_t>(data, data + size));
+    Archive archive(stream, Archive::Mode::Load);
+    const std::vector<Action*> pasted = paste(document, graph, archive);
+    if (pasted.empty() && graph.count() != 1)
+        std::abort();
+    // What was pasted describes itself, stores and generates its page text.
+    for (Action* action : pasted)
+        action->Describe();
+    MemoryStream out;
+    Archive store(out, Archive::Mode::Store);
+    graph.Serialize(store);
+    graph.GenerateParam();
+    return 0;
+}
