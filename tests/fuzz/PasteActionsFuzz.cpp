@@ -5,7 +5,7 @@
 // the record. A record that fails to read leaves the graph as it was.
 //
 // TESK_FUZZ_WRITE_SEED=FILE writes the record of one action of every built-in
-// type instead (a seed for the corpus).
+// type and of the plug-in's own types instead (a seed for the corpus).
 #include "common/archive/Archive.h"
 #include "common/archive/ArchiveError.h"
 #include "common/archive/ByteStream.h"
@@ -67,7 +67,7 @@ void writeSeed(const char* path)
     MemoryStream stream;
     Archive archive(stream, Archive::Mode::Store);
     std::vector<Action*> actions;
-    for (int type = 2; type <= 12; ++type)
+    for (int type : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 21, 22, 23, 24, 25})
         actions.push_back(graph.CreateAction(&document.mainObject(), type, 10 * type, 20 * type));
     for (std::size_t i = 0; i + 1 < actions.size(); ++i)
         actions[i]->setNext(actions[i + 1]);
