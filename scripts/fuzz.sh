@@ -29,6 +29,8 @@ findings=build-fuzz/findings
 mkdir -p "$findings"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The audio target writes a file for every input: keep those in memory when possible.
+if [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 status=0
 for target in "${targets[@]}"; do
     corpus=tests/fuzz/corpus/$target
