@@ -30,6 +30,37 @@ const CommandName* commandNamed(const std::string& option)
     return nullptr;
 }
 
+// The options that Qt's application object takes itself (with one dash or two),
+// which the studio passes on: with a value, and without one.
+constexpr const char* kToolkitOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "style", "stylesheet", "display", "geometry", "title", "name",
+};
+constexpr const char* kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// The name of a toolkit option without its dashes and any "=value", or "".
+std::string toolkitOptionName(const std::string& arg)
+{
+    if (arg.size() < 2 || arg[0] != '-')
+        return {};
+    const std::string::size_type start = arg[1] == '-' ? 2 : 1;
+    return arg.substr(start, arg.find('=') == std::string::npos ? std::string::npos : arg.find('=') - start);
+}
+
+// 0: not a toolkit option; 1: a flag or an option with its value attached; 2: an
+// option whose value is the next argument.
+int toolkitOptionLength(const std::string& arg)
+{
+    const std::string name = toolkitOptionName(arg);
+    for (const char* flag : kToolkitFlags)
+        if (name == flag)
+            return 1;
+    for (const char* option : kToolkitOptionsWithValue)
+        if (name == option)
+            return arg.find('=') == std::string::npos ? 2 : 1;
+    return 0;
+}
+
 bool parseMode(const std::string& text, int& mode)
 {
     if (text == "file")
@@ -103,6 +134,9 @@ CommandLineArguments CommandLineArguments::parse(const std::vector<std::string>&
             result.allowPluginOutside = true;
         } else if (isStudioOption(arg)) {
             studioOption = arg;
+        } else if (const int length = toolkitOptionLength(arg)) {
+            studioOption = arg;
+            i += static_cast<std::size_t>(length - 1);
         } else if (arg.size() > 1 && arg[0] == '-') {
             result.error = "Unknown option " + arg + ".";
         } else {

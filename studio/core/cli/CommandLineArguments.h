@@ -37,7 +37,8 @@ struct CommandLineArguments {
     // studio's window is then never created).
     static bool isCommandLineRequest(int argc, const char* const* argv);
     // The options the studio itself takes (--no-splash, --no-tips and the print
-    // and automation switches), compared without case.
+    // and automation switches), compared without case. Qt's own options
+    // (-platform NAME, -style NAME, -reverse, ...) start the studio as well.
     static bool isStudioOption(const std::string& arg);
     // The usage of the studio and of every command.
     static const char* usage();
