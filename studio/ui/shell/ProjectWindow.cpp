@@ -89,7 +89,12 @@ ProjectWindow* ProjectWindow::openRecovered(const QString& recoveryPath, const Q
         return nullptr;
     document->setPathName(originalPath.toLocal8Bit().toStdString());
     document->setModified(true);
-    return new ProjectWindow(std::move(document), title);
+    // A project that never had a file takes the next untitled name of this run,
+    // so that it does not share one with a new project.
+    const QString shownTitle = originalPath.isEmpty() && title.startsWith(QLatin1String(kDocumentName))
+                                   ? QString::fromLatin1(kDocumentName) + QString::number(nextUntitledNumber())
+                                   : title;
+    return new ProjectWindow(std::move(document), shownTitle);
 }
 
 void ProjectWindow::registerCommand(int commandId, DocumentCommand command)

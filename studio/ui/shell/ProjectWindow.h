@@ -33,7 +33,8 @@ public:
     // cannot be read.
     static ProjectWindow* openFile(const QString& path, MessagePort& messages);
     // A project restored from a recovery file: modified, saved to originalPath
-    // ("" for a project that had no file yet) and titled title.
+    // ("" for a project that had no file yet) and titled title (an untitled
+    // project takes the next untitled name of this run).
     static ProjectWindow* openRecovered(const QString& recoveryPath, const QString& originalPath, const QString& title);
 
     // A document command (Insert, Publish, Browser Preview, ...) for every project window.
