@@ -12,6 +12,8 @@ packages=(
 )
 # npm comes with some builds of nodejs; Debian's own is a package of its own.
 command -v npm >/dev/null || packages+=(npm)
+# The libFuzzer targets (scripts/fuzz.sh) build with clang.
+packages+=(clang llvm)
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then

@@ -3,15 +3,25 @@
 #include "common/archive/ArchiveError.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tesk {
 
 namespace {
+
+// Temporary files of a save are named ".tesk-save-" + six characters of mkstemp
+// and are locked while they are written: one that nobody holds locked was left by
+// a save that never finished.
+const char* const kTempPrefix = ".tesk-save-";
+constexpr std::size_t kTempNameLength = 11 + 6;
+constexpr int kMaxLinks = 40;
 
 std::string folderOf(const std::string& path)
 {
@@ -36,6 +46,51 @@ mode_t modeFor(const std::string& path)
     return 0666 & ~mask;
 }
 
+// The file a save of path replaces: path itself, or the final target of the
+// symbolic links it names (which need not exist yet), so that a save through a
+// link keeps the link and changes its target.
+std::string saveTarget(const std::string& path)
+{
+    std::string current = path;
+    for (int depth = 0; depth < kMaxLinks; ++depth) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        char buffer[PATH_MAX];
+        const ssize_t length = ::readlink(current.c_str(), buffer, sizeof buffer - 1);
+        if (length <= 0)
+            fail(path, errno);
+        std::string target(buffer, static_cast<std::size_t>(length));
+        current = target.front() == '/' ? target : folderOf(current) + "/" + target;
+    }
+    fail(path, ELOOP);
+}
+
+// Removes the temporary files that interrupted saves left in folder.
+void removeStaleTemporaries(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const std::size_t prefixLength = std::strlen(kTempPrefix);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() != kTempNameLength || name.compare(0, prefixLength, kTempPrefix) != 0)
+            continue;
+        const std::string path = folder + "/" + name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        struct stat info {};
+        // Only a regular file that no running save holds locked.
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
 bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
 {
     while (size > 0) {
@@ -51,22 +106,43 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
     return true;
 }
 
+// Makes the rename itself durable.
+void syncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 void writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
-    std::string temp = folderOf(path) + "/.tesk-save-XXXXXX";
-    int fd = ::mkstemp(temp.data());
+    const std::string target = saveTarget(path);
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        throw ArchiveError(ArchiveError::Kind::WriteFailed, path + ": not a regular file");
+    const std::string folder = folderOf(target);
+    removeStaleTemporaries(folder);
+
+    std::string temp = folder + "/" + kTempPrefix + "XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         fail(path, errno);
-    bool ok = ::fchmod(fd, modeFor(path)) == 0 && writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    bool ok = ::flock(fd, LOCK_EX) == 0 && ::fchmod(fd, modeFor(target)) == 0
+              && writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     int error = errno;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temp.c_str(), path.c_str()) == 0)
+    if (ok && ::rename(temp.c_str(), target.c_str()) == 0) {
+        ::close(fd);
+        syncFolder(folder);
         return;
+    }
     if (ok)
         error = errno;
     ::unlink(temp.c_str());
+    ::close(fd);
     fail(path, error ? error : EIO);
 }
 

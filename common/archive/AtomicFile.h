@@ -7,7 +7,11 @@
 namespace tesk {
 
 // Writes bytes to path by writing a new file beside it and renaming it over the
-// old one, so a failure part-way leaves the previous file as it was.
+// old one, so a failure part-way (the process killed included) leaves the previous
+// file as it was. A symbolic link is followed: its final target is replaced and
+// the link kept. A path naming anything but a regular file (a FIFO, a device, a
+// folder) is refused. Temporary files left beside it by interrupted saves are
+// removed first.
 // Throws ArchiveError(WriteFailed) with a reason when the file could not be written.
 void writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 void writeFileAtomically(const std::string& path, const std::string& text);

@@ -2,8 +2,11 @@
 
 #include "common/archive/ArchiveError.h"
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tesk {
 
@@ -24,14 +27,35 @@ void MemoryStream::write(const void* data, std::size_t size)
 
 FileStream::FileStream(const std::string& path, Mode mode) : m_path(path)
 {
-    m_file = std::fopen(path.c_str(), mode == Mode::Read ? "rb" : "wb");
+    if (mode == Mode::Read)
+        openForReading();
+    else
+        m_file = std::fopen(path.c_str(), "wb");
     if (!m_file)
         throw ArchiveError(ArchiveError::Kind::Generic, "cannot open " + path);
-    if (mode == Mode::Read) {
-        struct stat info {};
-        if (::fstat(fileno(m_file), &info) == 0 && info.st_size > 0)
-            m_size = static_cast<std::uint64_t>(info.st_size);
+}
+
+// Opened without blocking, so a FIFO without a writer or a device cannot hold the
+// caller; only regular files are read.
+void FileStream::openForReading()
+{
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return;
     }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    m_file = ::fdopen(fd, "rb");
+    if (!m_file) {
+        ::close(fd);
+        return;
+    }
+    m_size = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
 }
 
 FileStream::~FileStream()

@@ -45,7 +45,8 @@ class FileStream : public ByteStream {
 public:
     enum class Mode { Read, Write };
 
-    // Throws ArchiveError(Generic) when the file cannot be opened.
+    // Throws ArchiveError(Generic) when the file cannot be opened; for reading,
+    // also when it is not a regular file (a folder, a FIFO, a device).
     FileStream(const std::string& path, Mode mode);
     ~FileStream() override;
     FileStream(const FileStream&) = delete;
@@ -59,6 +60,8 @@ public:
     void close();
 
 private:
+    void openForReading();
+
     std::FILE* m_file = nullptr;
     std::string m_path;
     std::uint64_t m_size = 0;

@@ -4,7 +4,7 @@ namespace tesk::test {
 
 MessagePort::Answer ScriptedMessagePort::showMessage(const std::string& text, Icon icon, Buttons buttons)
 {
-    shown.push_back({text, icon, buttons});
+    shown.push_back({text, icon, buttons, std::nullopt});
     if (!script.empty()) {
         Answer answer = script.front();
         script.pop_front();

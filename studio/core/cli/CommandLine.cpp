@@ -5,6 +5,7 @@
 #include "studio/core/cli/CommandLineArguments.h"
 #include "studio/core/cli/CommandLineMessagePort.h"
 #include "studio/core/cli/ProjectCheck.h"
+#include "studio/core/host/PluginTrust.h"
 #include "studio/core/page/PageWriter.h"
 #include "studio/core/ports/FolderChooserPort.h"
 #include "studio/core/ports/StudioPorts.h"
@@ -12,6 +13,7 @@
 #include "studio/core/publish/LocalFileSystem.h"
 #include "studio/core/publish/PublishList.h"
 #include "studio/core/publish/PublishTexts.h"
+#include "tesk/Version.h"
 
 #include <optional>
 
@@ -21,6 +23,9 @@ namespace {
 
 constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+
+const char* const kOutputFailed = "Failed to write the output.";
 
 // The folder chooser of a publish from the command line: the folder given.
 class GivenFolder : public FolderChooserPort {
@@ -40,6 +45,8 @@ public:
         m_ports.messages = &m_messages;
         m_ports.settings = &environment.settings;
         m_ports.studioFolder = environment.studioFolder;
+        if (arguments.allowPluginOutside)
+            m_messages.addRule(plugin_trust::kOutsideQuestion, MessagePort::Answer::Yes);
     }
 
     int run()
@@ -52,7 +59,9 @@ public:
         case CommandLineArguments::Command::Publish: return publish(document);
         case CommandLineArguments::Command::Check: return check(document);
         case CommandLineArguments::Command::Resave: return document.save(m_arguments.output) ? kSuccess : kFailure;
-        case CommandLineArguments::Command::None: break;
+        case CommandLineArguments::Command::None:
+        case CommandLineArguments::Command::Help:
+        case CommandLineArguments::Command::Version: break;
         }
         return kFailure;
     }
@@ -65,14 +74,14 @@ private:
         if (page.failed)
             return kFailure;
         if (m_arguments.output.empty()) {
+            // A failed write is reported with every command's output (runCommandLine).
             m_environment.out.write(page.text.data(), static_cast<std::streamsize>(page.text.size()));
-            m_environment.out.flush();
-            return m_environment.out.good() ? kSuccess : kFailure;
+            return kSuccess;
         }
         try {
             writeFileAtomically(m_arguments.output, page.text);
         } catch (const ArchiveError& error) {
-            m_messages.showWarning(error.what());
+            m_messages.showWarning(kOutputFailed + std::string(" ") + error.what());
             return kFailure;
         }
         return kSuccess;
@@ -113,11 +122,31 @@ private:
 int runCommandLine(const std::vector<std::string>& args, CommandLineEnvironment& environment)
 {
     const CommandLineArguments arguments = CommandLineArguments::parse(args);
-    if (!arguments.usable()) {
-        environment.err << arguments.error << '\n' << CommandLineArguments::usage();
+    int status = kFailure;
+    switch (arguments.command) {
+    case CommandLineArguments::Command::Help:
+        environment.out << CommandLineArguments::usage();
+        status = kSuccess;
+        break;
+    case CommandLineArguments::Command::Version:
+        environment.out << version::kInternalName << " (" << version::kProductName << ") " << version::kProductVersion
+                        << '\n';
+        status = kSuccess;
+        break;
+    default:
+        if (!arguments.usable()) {
+            environment.err << arguments.error << '\n' << CommandLineArguments::usageHint() << '\n';
+            return kUsageError;
+        }
+        status = CommandRun(arguments, environment).run();
+        break;
+    }
+    // Output lost to a full disk or a closed pipe is a failure, not a success.
+    if (!environment.out.flush().good()) {
+        environment.err << kOutputFailed << '\n';
         return kFailure;
     }
-    return CommandRun(arguments, environment).run();
+    return status;
 }
 
 }  // namespace tesk

@@ -17,8 +17,10 @@ struct CommandLineEnvironment {
     std::string studioFolder;
 };
 
-// Runs one headless command (see CommandLineArguments); args without the program
-// name. Returns the exit status: 0 on success, 1 on any failure or incomplete result.
+// Runs one headless command (see CommandLineArguments), --help or --version; args
+// without the program name. Returns the exit status: 0 on success, 1 on any failure
+// or incomplete result (output that could not be written included), 2 when the
+// arguments are refused (one line naming the fault, then a hint at --help).
 int runCommandLine(const std::vector<std::string>& args, CommandLineEnvironment& environment);
 
 }  // namespace tesk

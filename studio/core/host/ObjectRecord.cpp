@@ -15,6 +15,8 @@
 
 #include <limits>
 
+#include <limits>
+
 namespace tesk {
 
 // The object exports, bound by name after OvixCheck. A missing one stays null and

@@ -6,6 +6,7 @@
 #include "studio/core/actions/ActionGraph.h"
 #include "studio/core/actions/StartAction.h"
 #include "studio/core/host/ObjectRecord.h"
+#include "studio/core/host/PluginTrust.h"
 #include "studio/core/ports/MessagePort.h"
 #include "studio/core/project/DocumentObserver.h"
 
@@ -155,6 +156,9 @@ void ProjectDocument::loadInsertedObjects(Archive& archive)
     for (std::int32_t i = 1; i <= count; ++i) {
         const std::string name = archive.readString();
         const std::string path = archive.readString();
+        // Asked before the library is loaded: loading alone runs its code.
+        if (!plugin_trust::confirmProjectPlugin(m_ports, path))
+            throw ArchiveError(ArchiveError::Kind::Generic, "plug-in refused: " + path);
         ObjectRecord* record = insertObject(path);
         if (!record)
             throw ArchiveError(ArchiveError::Kind::Generic, "cannot bind the plug-in " + path);

@@ -124,6 +124,8 @@ public:
     const std::string& lastPublishFolder() const { return m_lastPublishFolder; }
     void setLastPublishFolder(const std::string& folder) { m_lastPublishFolder = folder; }
     const std::string& pathName() const { return m_pathName; }
+    // The file the next Save writes (a project restored from a recovery file).
+    void setPathName(const std::string& path) { m_pathName = path; }
 
     void addObserver(DocumentObserver* observer);
     void removeObserver(DocumentObserver* observer);

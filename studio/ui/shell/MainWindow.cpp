@@ -17,6 +17,7 @@
 #include "studio/ui/shell/HelpPages.h"
 #include "studio/ui/shell/ProjectWindow.h"
 #include "studio/ui/shell/QtMessagePort.h"
+#include "studio/ui/shell/QtSettings.h"
 #include "studio/ui/shell/StudioFolder.h"
 #include "studio/ui/shell/VersionTexts.h"
 #include "studio/ui/shell/WindowPlacement.h"
@@ -688,6 +689,10 @@ void MainWindow::showOptions()
 {
     OptionsSheet sheet(m_settings, this);
     if (sheet.exec() == QDialog::Accepted) {
+        // Confirmed options are kept at once, not only when the studio ends.
+        m_settings.writeBack();
+        if (auto* stored = dynamic_cast<QtSettings*>(&m_settings.port()))
+            stored->sync();
         menuBar()->update();
         update();
     }

@@ -110,6 +110,22 @@ ProjectWindow* ProjectWindow::openFile(const QString& path, MessagePort&, const 
     return new ProjectWindow(std::move(document), QFileInfo(path).fileName(), services);
 }
 
+ProjectWindow* ProjectWindow::openRecovered(const QString& recoveryPath, const QString& originalPath,
+                                            const QString& title, const ViewServices& services)
+{
+    auto document = std::make_unique<ProjectDocument>(appPorts());
+    if (!document->open(recoveryPath.toLocal8Bit().toStdString()))
+        return nullptr;
+    document->setPathName(originalPath.toLocal8Bit().toStdString());
+    document->setModified(true);
+    // A project that never had a file takes the next untitled name of this run,
+    // so that it does not share one with a new project.
+    const QString shownTitle = originalPath.isEmpty() && title.startsWith(QLatin1String(kDocumentName))
+                                   ? QString::fromLatin1(kDocumentName) + QString::number(nextUntitledNumber())
+                                   : title;
+    return new ProjectWindow(std::move(document), shownTitle, services);
+}
+
 void ProjectWindow::registerCommand(int commandId, DocumentCommand command)
 {
     registeredCommands()[commandId] = std::move(command);

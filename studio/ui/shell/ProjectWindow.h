@@ -36,6 +36,11 @@ public:
     // A project read from a file; null (after the document's message) when it
     // cannot be read.
     static ProjectWindow* openFile(const QString& path, MessagePort& messages, const ViewServices& services = {});
+    // A project restored from a recovery file: modified, saved to originalPath
+    // ("" for a project that had no file yet) and titled title (an untitled
+    // project takes the next untitled name of this run).
+    static ProjectWindow* openRecovered(const QString& recoveryPath, const QString& originalPath, const QString& title,
+                                        const ViewServices& services = {});
 
     // A document command (Insert, Publish, Browser Preview, ...) for every project window.
     static void registerCommand(int commandId, DocumentCommand command);

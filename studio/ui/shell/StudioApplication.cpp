@@ -12,6 +12,7 @@
 #include "studio/ui/shell/ProjectWindow.h"
 #include "studio/ui/shell/QtMessagePort.h"
 #include "studio/ui/shell/QtSettings.h"
+#include "studio/ui/shell/RecoveryStore.h"
 #include "studio/ui/shell/StudioFolder.h"
 #include "studio/ui/shell/StudioSettings.h"
 #include "studio/ui/shell/TipWindow.h"
@@ -67,6 +68,37 @@ StudioApplication* StudioApplication::instance()
 MainWindow* StudioApplication::mainWindow() const
 {
     return m_mainWindow;
+}
+
+RecoveryStore* StudioApplication::recoveryStore() const
+{
+    return m_recovery;
+}
+
+// Projects a crashed or killed run left are offered before this run's own
+// recovery files start.
+void StudioApplication::startRecovery(const CommandLine& commandLine)
+{
+    const QString folder =
+        commandLine.recoveryFolder.isEmpty() ? RecoveryStore::defaultFolder() : commandLine.recoveryFolder;
+    m_recovery = new RecoveryStore(*m_mainWindow, folder, commandLine.recoveryIntervalMs, this);
+    m_recovery->offerRecoveries(appMessages());
+    m_recovery->start();
+}
+
+void StudioApplication::endSession()
+{
+    if (m_recovery) {
+        m_recovery->saveNow();
+        m_recovery->keepFiles();
+    }
+    if (m_mainWindow) {
+        for (ProjectWindow* project : m_mainWindow->projects())
+            project->setCloseConfirmed(true);
+        m_mainWindow->close();
+    }
+    writeBack();
+    QCoreApplication::quit();
 }
 
 TipWindow* StudioApplication::tipWindow() const
@@ -129,6 +161,7 @@ bool StudioApplication::start(const CommandLine& commandLine)
     m_mainWindow->setTools(values.tools());
     m_mainWindow->showWithPlacement(values.windowPos());
     m_mainWindow->activateWindow();
+    startRecovery(commandLine);
     m_tipWindow = new TipWindow(m_mainWindow);
     if (commandLine.showSplash && commandLine.offerTips && TipOfTheDayDialog::shownAtStartUp(appSettings())) {
         // The tip comes once the splash picture has gone.

@@ -18,6 +18,7 @@ class MainWindow;
 class PickerDialogs;
 class StudioSettings;
 class TipWindow;
+class RecoveryStore;
 
 // The studio's application object: starts the studio (settings, main window,
 // command line, Tools menu, tip window, tip of the day, splash), holds the
@@ -30,6 +31,10 @@ public:
         QStringList files;       // projects to open
         bool showSplash = true;  // not for print or automation runs
         bool offerTips = true;
+        // Where recovery files are kept ("": beside the settings) and how often
+        // they are written.
+        QString recoveryFolder;
+        int recoveryIntervalMs = 60 * 1000;
     };
 
     StudioApplication();
@@ -61,8 +66,16 @@ public:
     // word becomes "shown" once the pop-up appears.
     void showHint(int hint, const QPoint& screenPos);
 
+    // The recovery files of this run; null before start().
+    RecoveryStore* recoveryStore() const;
+    // Ends the studio without asking anybody (the desktop session ends, SIGTERM):
+    // modified projects keep recovery files for the next start, the settings and
+    // the window placement are written, the event loops end.
+    void endSession();
+
 private:
     void offerTipOfTheDay();
+    void startRecovery(const CommandLine& commandLine);
     void writeBack();
 
     VersionTexts m_version;
@@ -71,6 +84,7 @@ private:
     std::unique_ptr<ActionDialogs> m_actionDialogs;
     QPointer<MainWindow> m_mainWindow;
     QPointer<TipWindow> m_tipWindow;
+    QPointer<RecoveryStore> m_recovery;
     bool m_written = false;
 };
 

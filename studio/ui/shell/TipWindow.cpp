@@ -29,7 +29,11 @@ TipWindow::TipWindow(QWidget* owner)
     setMouseTracking(true);
     resize(m_width, m_height);
     m_cursorPos = [] { return QCursor::pos(); };
+    // Children with names, so that tests can wait for a tick instead of sleeping.
+    m_tipTimer.setObjectName(QStringLiteral("tipTimer"));
+    m_hintTimer.setObjectName(QStringLiteral("hintTimer"));
     for (QTimer* timer : {&m_tipTimer, &m_hintTimer}) {
+        timer->setParent(this);
         timer->setInterval(kDelayMs);
         connect(timer, &QTimer::timeout, this, &TipWindow::timerTick);
     }

@@ -13,6 +13,7 @@
 #include "tests/core/builtin/ProjectFixture.h"
 
 #include <functional>
+#include <limits>
 
 namespace tesk::test {
 namespace {
@@ -25,6 +26,18 @@ struct Case {
     const char* record;
     const char* description;
 };
+
+// A file may store any reference count; the largest int does not overflow when
+// the next action is added (found by fuzzing the command line).
+TEST_F(BuiltinActionTest, ALargestStoredReferenceCountDoesNotOverflow)
+{
+    const int largest = std::numeric_limits<int>::max();
+    main().setReferenceCount(largest);
+    add(ActionType::Stop);
+    EXPECT_EQ(main().referenceCount(), largest);
+    graph().RemoveAction(graph().at(1));
+    EXPECT_EQ(main().referenceCount(), largest - 1);
+}
 
 TEST_F(BuiltinActionTest, RecordsAndDescriptions)
 {

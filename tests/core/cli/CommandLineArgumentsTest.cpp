@@ -68,14 +68,35 @@ TEST(CommandLineArgumentsTest, RefusedCommands)
     }
 }
 
-TEST(CommandLineArgumentsTest, OnlyTheFourCommandsLeaveTheWindowAlone)
+TEST(CommandLineArgumentsTest, OnlyProjectsAndStudioOptionsStartTheStudio)
 {
-    const char* check[] = {"Tesk", "--check", "p.tsk"};
-    const char* open[] = {"Tesk", "p.tsk"};
-    const char* mode[] = {"Tesk", "--mode", "file"};
-    EXPECT_TRUE(CommandLineArguments::isCommandLineRequest(3, check));
-    EXPECT_FALSE(CommandLineArguments::isCommandLineRequest(2, open));
-    EXPECT_FALSE(CommandLineArguments::isCommandLineRequest(3, mode));
+    const struct {
+        std::vector<const char*> argv;
+        bool startsStudio;
+    } cases[] = {
+        {{"Tesk"}, true},
+        {{"Tesk", "p.tsk", "q.tsk"}, true},
+        {{"Tesk", "--no-splash", "--NO-TIPS", "p.tsk"}, true},
+        {{"Tesk", "/p", "p.tsk"}, true},
+        {{"Tesk", "-platform", "offscreen", "p.tsk"}, true},
+        {{"Tesk", "--style=fusion", "-reverse"}, true},
+        {{"Tesk", "--check", "p.tsk", "-platform", "xcb"}, false},
+        {{"Tesk", "--check", "p.tsk"}, false},
+        {{"Tesk", "--help"}, false},
+        {{"Tesk", "p.tsk", "-h"}, false},
+        {{"Tesk", "--version"}, false},
+        {{"Tesk", "--bogus"}, false},
+        {{"Tesk", "--mode", "file"}, false},
+        {{"Tesk", "p.tsk", "--replace"}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CommandLineArguments::isCommandLineRequest(static_cast<int>(c.argv.size()), c.argv.data()),
+                  !c.startsStudio)
+            << ::testing::PrintToString(std::vector<std::string>(c.argv.begin(), c.argv.end()));
+    }
+    EXPECT_EQ(CommandLineArguments::parse({"--check", "p.tsk", "--help"}).command, Command::Help);
+    EXPECT_EQ(CommandLineArguments::parse({"--version", "--bogus"}).command, Command::Version);
+    EXPECT_TRUE(CommandLineArguments::parse({"--resave", "a", "b", "--allow-plugin-outside"}).allowPluginOutside);
 }
 
 TEST(CommandLineMessagePortTest, QuestionsGetTheirRuleOrTheAnswerThatChangesNothing)

@@ -11,6 +11,8 @@
 #include "tests/core/builtin/ProjectFixture.h"
 #include "tests/core/builtin/TempFolder.h"
 
+#include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace tesk::test {
@@ -42,16 +44,19 @@ public:
         settingsText = "Options/ScriptRuntime=0;Options/PromotionButton=0;Options/NonJavaMessage=";
     }
 
-    Outcome run(const std::vector<std::string>& args)
+    // Runs the command line; its standard output goes to a file, or to stdoutPath.
+    // A run that blocks is ended after 20 s (status 124).
+    Outcome run(const std::vector<std::string>& args, const std::string& stdoutPath = {})
     {
-        std::string command = "TESK_CLI_SETTINGS=" + shellQuoted(settingsText) + " " + shellQuoted(TESK_CLI_DRIVER);
+        std::string command = "TESK_CLI_SETTINGS=" + shellQuoted(settingsText) + " timeout 20 " + shellQuoted(TESK_CLI_DRIVER);
         for (const std::string& arg : args)
             command += " " + shellQuoted(arg);
-        command += " >" + shellQuoted(work.file("stdout")) + " 2>" + shellQuoted(work.file("stderr")) + " </dev/null";
+        const std::string out = stdoutPath.empty() ? work.file("stdout") : stdoutPath;
+        command += " >" + shellQuoted(out) + " 2>" + shellQuoted(work.file("stderr")) + " </dev/null";
         Outcome result;
         const int status = std::system(command.c_str());
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = readFile(work.file("stdout"));
+        result.out = stdoutPath.empty() ? readFile(work.file("stdout")) : std::string();
         result.err = readFile(work.file("stderr"));
         return result;
     }
@@ -372,9 +377,101 @@ TEST_F(CommandLineProcessTest, UnreadableProjectsAndBadArguments)
     EXPECT_EQ(garbage.out, "");
     EXPECT_EQ(garbage.err, "Unexpected file format.\n");
 
-    const Outcome usage = run({"--write-page", "a.tsk", "--mode", "html"});
-    EXPECT_EQ(usage.status, 1);
-    EXPECT_NE(usage.err.find("Usage:"), std::string::npos);
+    // Anything but a regular file is refused at once, a FIFO without a writer too.
+    const std::string fifo = work.file("pipe.tsk");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(work.file("folder.tsk"));
+    for (const std::string& path : {fifo, work.file("folder.tsk"), std::string("/dev/zero")}) {
+        const Outcome refused = run({"--check", path});
+        EXPECT_EQ(refused.status, 1) << path;
+        EXPECT_EQ(refused.err, "Failed to open document.\n") << path;
+    }
+}
+
+TEST_F(CommandLineProcessTest, UsageErrorsNameTheFaultAndExitWithTwo)
+{
+    const std::string hint = "Try 'Tesk --help' for more information.\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string line;
+    } cases[] = {
+        {{"--write-page", "a.tsk", "--mode", "html"}, "--mode takes file, preview or applet.\n"},
+        {{"--check", "a.tsk", "--verbose"}, "Unknown option --verbose.\n"},
+        {{"--bogus"}, "Unknown option --bogus.\n"},
+        {{"--publish", "a.tsk"}, "--publish takes a project file and one more name.\n"},
+        {{"--write-page", "a.tsk", "-o"}, "-o takes a file name.\n"},
+        {{"--check", "a.tsk", "--no-splash"}, "--no-splash does not belong to --check.\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = run(c.args);
+        EXPECT_EQ(outcome.status, 2) << c.line;
+        EXPECT_EQ(outcome.err, c.line + hint);
+        EXPECT_EQ(outcome.out, "");
+    }
+}
+
+TEST_F(CommandLineProcessTest, HelpAndVersionAnswerAtOnce)
+{
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    for (const char* command : {"--write-page", "--publish", "--check", "--resave", "--allow-plugin-outside",
+                                "--version", "--no-splash", "Exit status: 0 success, 1 failure"})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+    // --help wins over anything else given with it.
+    EXPECT_EQ(run({"--check", "--help", "--bogus"}).out, help.out);
+
+    const Outcome version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("Tesk (VarekTesk) ", 0), 0u) << version.out;
+}
+
+TEST_F(CommandLineProcessTest, OutputLostToAFullDeviceFails)
+{
+    workedExample();
+    const std::string project = save();
+    for (const char* command : {"--check", "--write-page"}) {
+        const Outcome outcome = run({command, project}, "/dev/full");
+        EXPECT_EQ(outcome.status, 1) << command;
+        EXPECT_EQ(outcome.err, "Failed to write the output.\n") << command;
+    }
+    const Outcome special = run({"--write-page", project, "-o", "/dev/full"});
+    EXPECT_EQ(special.status, 1);
+    EXPECT_EQ(special.err, "Failed to write the output. /dev/full: not a regular file\n");
+}
+
+// A project naming an inserted plug-in outside the studio folder: the library's
+// code must not run unless --allow-plugin-outside is given.
+TEST_F(CommandLineProcessTest, PluginsOutsideTheStudioFolderAreRefusedUnlessAllowed)
+{
+    const std::string library = std::filesystem::canonical(TESK_MARKER_PLUGIN).string();
+    const std::string marker = work.file("marker");
+    // The same library by its absolute path and by a path climbing out of the studio folder.
+    std::string climbing = "..";
+    for (char c : std::string(TESK_TEST_STUDIO))
+        if (c == '/')
+            climbing += "/..";
+    climbing += library;
+    for (const std::string& named : {library, climbing}) {
+        SCOPED_TRACE(named);
+        const std::string project = work.write("outside.tsk", std::string("\0\0\0\0\x08*schema*\x01\0", 15)
+                                                                  + std::string("\0\0\0\0\x01\0\0\0", 8) + "\x01X"
+                                                                  + std::string(1, static_cast<char>(named.size()))
+                                                                  + named);
+        ::setenv("TESK_TEST_MARKER", marker.c_str(), 1);
+        const Outcome refused = run({"--check", project});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err, "The project names the Ovix file \"" + library
+                                   + "\", which lies outside the studio folder. Loading it runs its code. Do you trust "
+                                     "this file and wish to load it?\nFailed to open document.\n");
+        EXPECT_FALSE(fileExists(marker));
+
+        const Outcome allowed = run({"--check", project, "--allow-plugin-outside"});
+        EXPECT_EQ(allowed.status, 1);  // loaded, but it is not a plug-in
+        EXPECT_TRUE(fileExists(marker));
+        std::filesystem::remove(marker);
+        ::unsetenv("TESK_TEST_MARKER");
+    }
 }
 
 }  // namespace

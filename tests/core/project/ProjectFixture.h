@@ -11,6 +11,7 @@
 #include "tests/support/Bytes.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -74,8 +75,9 @@ class TempFile {
 public:
     explicit TempFile(const std::string& name = "project")
     {
-        char pattern[] = "/tmp/tesk-spine-XXXXXX";
-        m_folder = ::mkdtemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "tesk-spine-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            m_folder = pattern;
         m_path = m_folder + "/" + name + ".tsk";
     }
     ~TempFile()

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace tesk;
@@ -165,9 +166,11 @@ private slots:
     {
         QPointer<SplashWindow> splash = SplashWindow::showSplash(SplashWindow::studioPicture());
         QVERIFY(splash);
-        QTest::qWait(SplashWindow::kShowMs - 400);
-        QVERIFY(splash);
-        QTRY_VERIFY_WITH_TIMEOUT(!splash, 2000);
+        QElapsedTimer shown;
+        shown.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!splash, SplashWindow::kShowMs + 5000);
+        // Not before its time (a timer never fires early).
+        QVERIFY(shown.elapsed() >= SplashWindow::kShowMs - 50);
     }
 };
 

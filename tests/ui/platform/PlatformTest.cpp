@@ -48,8 +48,7 @@ private:
     QStringList waitForStart()
     {
         const QString path = m_dir.filePath(QStringLiteral("started.txt"));
-        for (int waited = 0; !QFile::exists(path) && waited < 10000; waited += 50)
-            QTest::qWait(50);
+        [&path] { QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000); }();
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

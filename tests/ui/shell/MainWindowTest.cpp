@@ -6,6 +6,13 @@
 #include "studio/ui/shell/WindowPlacement.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -242,6 +249,30 @@ private slots:
         MainWindow next(studioSettings());
         QCOMPARE(next.recentFiles(), expected);
         QVERIFY(next.commandAction(command::kFileMru1)->text().endsWith(QStringLiteral("p5.tsk")));
+    }
+
+    // Confirmed options reach the settings file at once, not only when the studio ends.
+    void confirmedOptionsAreWrittenAtOnce()
+    {
+        MainWindow window(studioSettings());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bool answered = false;
+        QTimer::singleShot(0, this, [&answered] {
+            auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(sheet);
+            auto* browser = sheet->findChild<QLineEdit*>(QStringLiteral("browser"));
+            QVERIFY(browser);
+            browser->setText(QStringLiteral("firefox"));
+            auto* buttons = sheet->findChild<QDialogButtonBox*>();
+            QVERIFY(buttons);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            answered = true;
+        });
+        QVERIFY(window.runCommand(command::kOptions));
+        QVERIFY(answered);
+        QSettings onDisk(appSettings().store().fileName(), QSettings::IniFormat);
+        QCOMPARE(onDisk.value(QStringLiteral("Options/Browser")).toString(), QStringLiteral("firefox"));
     }
 };
 

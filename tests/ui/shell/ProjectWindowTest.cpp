@@ -53,8 +53,7 @@ private slots:
     void initTestCase()
     {
         setStudioDir(qEnvironmentVariable("TESK_STUDIO_DIR"));
-        if (!QFile::exists(studioFile(QStringLiteral("Tesk.ovix"))))
-            QSKIP("Tesk.ovix is not built");
+        QVERIFY2(QFile::exists(studioFile(QStringLiteral("Tesk.ovix"))), "Tesk.ovix is not built");
         appPorts().messages = &m_messages;
     }
 
@@ -172,7 +171,8 @@ private slots:
         tabs->addTab(new QLineEdit, QStringLiteral("Three"));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTest::qWait(10);  // the keyboard filter takes its place once the dialog is shown
+        // The keyboard filter takes its place through a queued call once the dialog is shown.
+        QCoreApplication::processEvents();
         QTest::keyClick(field, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(tabs->currentIndex(), 1);
         QTest::keyClick(tabs->currentWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);

@@ -51,8 +51,7 @@ private slots:
 
     void firstStartWritesTheDefaultsBackAtTheEnd()
     {
-        if (!QFile::exists(studioFile(QStringLiteral("Tesk.ovix"))))
-            QSKIP("Tesk.ovix is not built");
+        QVERIFY2(QFile::exists(studioFile(QStringLiteral("Tesk.ovix"))), "Tesk.ovix is not built");
         appSettings().writeString("Tools", "Item1", "Notepad|notepad.exe");
         {
             StudioApplication studio;
@@ -81,8 +80,7 @@ private slots:
 
     void missingProjectOnTheCommandLineEndsTheStudio()
     {
-        if (!QFile::exists(studioFile(QStringLiteral("Tesk.ovix"))))
-            QSKIP("Tesk.ovix is not built");
+        QVERIFY2(QFile::exists(studioFile(QStringLiteral("Tesk.ovix"))), "Tesk.ovix is not built");
         StudioApplication studio;
         StudioApplication::CommandLine line;
         line.showSplash = false;

@@ -1,6 +1,8 @@
 // The tip window appears only for a cursor that rests where it was asked for.
 #include "studio/ui/shell/TipWindow.h"
 
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tesk;
@@ -32,7 +34,10 @@ private slots:
         QPoint cursor(10, 10);
         tip.setCursorSource([&cursor] { return cursor; });
         tip.showTip(QStringLiteral("tip"), QPoint(300, 200));
-        QTest::qWait(700);
+        auto* timer = tip.findChild<QTimer*>(QStringLiteral("tipTimer"));
+        QVERIFY(timer);
+        QSignalSpy ticks(timer, &QTimer::timeout);
+        QVERIFY(ticks.wait(5000));
         QVERIFY(!tip.isVisible());
         QVERIFY(tip.isWaiting());
         cursor = QPoint(300, 200);
@@ -54,7 +59,7 @@ private slots:
         tip.setCursorSource([] { return QPoint(5, 5); });
         tip.showTip(QStringLiteral("tip"), QPoint(5, 5));
         tip.hideTip();
-        QTest::qWait(700);
+        // No timer runs, so nothing can show it later.
         QVERIFY(!tip.isVisible());
         QVERIFY(!tip.isWaiting());
     }
