@@ -56,9 +56,9 @@ ProjectWindow::ProjectWindow(std::unique_ptr<ProjectDocument> document, const QS
     splitter->addWidget(m_view);
     m_problems = new ProblemsPanel(*m_document, splitter);
     splitter->addWidget(m_problems);
-    splitter->setStretchFactor(0, 4);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({400, 90});
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setSizes({600, 70});
     layout->addWidget(splitter);
     connect(m_view, &ViewDesignFrame::commandStateChanged, this, &ProjectWindow::commandStateChanged);
     connect(m_problems, &ProblemsPanel::actionActivated, m_view, &ViewDesignFrame::showAction);

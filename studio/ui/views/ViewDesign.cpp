@@ -332,11 +332,11 @@ void ViewDesign::paintGrid(QPainter& painter, const QRect& visible) const
 
 void ViewDesign::paintMarks(QPainter& painter) const
 {
-    if (isActiveWindow() || hasFocus()) {
-        PainterContext context(painter);
-        for (Action* action : m_selection)
-            action->DrawSelection(context);
-    }
+    // The selection shows whether or not the canvas has the focus: the toolbar and
+    // the menus act on it from anywhere in the window.
+    PainterContext context(painter);
+    for (Action* action : m_selection)
+        action->DrawSelection(context);
     if (m_focused && hasFocus()) {
         // The keyboard's action: a dashed frame just outside its box.
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
