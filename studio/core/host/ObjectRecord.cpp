@@ -231,6 +231,8 @@ void ObjectRecord::destroy()
         m_module->unload();
     *m_exports = Exports();
     m_actionEntry = ActionEntryPoints();
+    m_actionImages.clear();
+    m_eventImages.clear();
 }
 
 // ---- Reference count --------------------------------------------------------------
@@ -304,10 +306,17 @@ int ObjectRecord::actionTotal() const
 
 std::optional<Image16> ObjectRecord::actionImage(int code) const
 {
+    // Every box draws its type's icon: each is made once, as it never changes.
+    const auto cached = m_actionImages.find(code);
+    if (cached != m_actionImages.end())
+        return cached->second;
+    std::optional<Image16> image;
     if (StudioCatalogue::isStudioAction(code))
-        return StudioCatalogue::actionImage(code);
-    return m_instance && m_exports->actionImage ? takeBitmap(m_exports->actionImage(m_instance, code))
-                                                : std::nullopt;
+        image = StudioCatalogue::actionImage(code);
+    else if (m_instance && m_exports->actionImage)
+        image = takeBitmap(m_exports->actionImage(m_instance, code));
+    m_actionImages.emplace(code, image);
+    return image;
 }
 
 std::string ObjectRecord::actionName(int code) const
@@ -342,10 +351,16 @@ int ObjectRecord::eventTotal() const
 
 std::optional<Image16> ObjectRecord::eventImage(int number) const
 {
+    const auto cached = m_eventImages.find(number);
+    if (cached != m_eventImages.end())
+        return cached->second;
+    std::optional<Image16> image;
     if (StudioCatalogue::isStudioEvent(number))
-        return StudioCatalogue::eventImage(number);
-    return m_instance && m_exports->eventImage ? takeBitmap(m_exports->eventImage(m_instance, number))
-                                               : std::nullopt;
+        image = StudioCatalogue::eventImage(number);
+    else if (m_instance && m_exports->eventImage)
+        image = takeBitmap(m_exports->eventImage(m_instance, number));
+    m_eventImages.emplace(number, image);
+    return image;
 }
 
 std::string ObjectRecord::eventName(int number) const

@@ -8,6 +8,7 @@
 #include "studio/core/ports/StudioPorts.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,6 +151,8 @@ private:
     std::vector<std::string> m_audio;
     std::unique_ptr<Exports> m_exports;
     ActionEntryPoints m_actionEntry;
+    mutable std::map<int, std::optional<Image16>> m_actionImages;
+    mutable std::map<int, std::optional<Image16>> m_eventImages;
     const StudioPorts& m_ports;
 };
 

@@ -83,9 +83,16 @@ void PainterContext::drawText(const std::string& text, const Rect& box, TextForm
 
 void PainterContext::drawImage(const Image16& image, Point topLeft)
 {
-    const QImage picture(reinterpret_cast<const uchar*>(image.pixels.data()), Image16::kSide, Image16::kSide,
-                         QImage::Format_ARGB32);
-    m_painter.drawImage(QPoint(topLeft.x, topLeft.y), picture);
+    std::uint64_t key = 1469598103934665603ull;
+    for (std::uint32_t pixel : image.pixels)
+        key = (key ^ pixel) * 1099511628211ull;
+    auto found = m_images.find(key);
+    if (found == m_images.end()) {
+        const QImage picture(reinterpret_cast<const uchar*>(image.pixels.data()), Image16::kSide, Image16::kSide,
+                             QImage::Format_ARGB32);
+        found = m_images.emplace(key, picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)).first;
+    }
+    m_painter.drawImage(QPoint(topLeft.x, topLeft.y), found->second);
 }
 
 void PainterContext::drawSelectionFrame(const Rect& rect)

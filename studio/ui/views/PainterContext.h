@@ -2,6 +2,11 @@
 
 #include "studio/core/actions/DrawingContext.h"
 
+#include <QImage>
+
+#include <cstdint>
+#include <unordered_map>
+
 class QPainter;
 
 namespace tesk {
@@ -25,6 +30,8 @@ private:
     void useFill(Fill fill);
 
     QPainter& m_painter;
+    // The few icons of a painting, each converted once for the painter.
+    std::unordered_map<std::uint64_t, QImage> m_images;
 };
 
 }  // namespace tesk
