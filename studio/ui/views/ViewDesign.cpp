@@ -68,7 +68,9 @@ ViewDesign::ViewDesign(ProjectEditor& editor, const ViewServices& services, QWid
     setObjectName(QStringLiteral("designCanvas"));
     setAccessibleName(QStringLiteral("Design canvas"));
     setFocusPolicy(Qt::StrongFocus);
+    // Drops arrive at the viewport, in its coordinates, like the mouse.
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
     setMinimumSize(200, 50);
