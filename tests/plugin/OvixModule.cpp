@@ -13,7 +13,13 @@ std::string OvixModule::path()
 
 OvixModule::OvixModule()
 {
+    // Kept mapped under the leak check, as the studio's own loader does: closing it
+    // would unload the Qt libraries it brings into this Qt-free test program.
+#if defined(__SANITIZE_ADDRESS__)
+    m_library = ::dlopen(path().c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+#else
     m_library = ::dlopen(path().c_str(), RTLD_NOW | RTLD_LOCAL);
+#endif
     if (!m_library) {
         const char* reason = ::dlerror();
         m_error = reason ? reason : "cannot load " + path();

@@ -4,6 +4,20 @@
 
 namespace tesk {
 
+namespace {
+
+// Under the address sanitizer's leak check a module stays mapped after it is
+// closed: a plug-in that brings in libraries of its own (Tesk.ovix brings Qt into
+// a program that has none) would otherwise take them along when it goes, and
+// their global data would be reported as leaked.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kKeepMapped = RTLD_NODELETE;
+#else
+constexpr int kKeepMapped = 0;
+#endif
+
+}  // namespace
+
 PluginLibrary::~PluginLibrary()
 {
     unload();
@@ -15,7 +29,7 @@ bool PluginLibrary::load(const std::string& path)
     if (path.empty())
         return false;
     // RTLD_LOCAL keeps the exports of two plug-ins apart: both define OvixCheck & co.
-    m_handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    m_handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | kKeepMapped);
     return m_handle != nullptr;
 }
 
