@@ -31,6 +31,8 @@ QStringList movements(const char* (*name)(std::int32_t))
     return names;
 }
 
+}  // namespace
+
 QComboBox* makeMovementList(const QStringList& entries, std::int32_t value, const char* objectName, QWidget* parent)
 {
     auto* list = new QComboBox(parent);
@@ -46,8 +48,6 @@ QLabel* buddyLabel(const char* text, QWidget* buddy, QWidget* parent)
     label->setBuddy(buddy);
     return label;
 }
-
-}  // namespace
 
 QStringList verticalMovements()
 {

@@ -4,9 +4,12 @@
 
 #include <QDialog>
 
+#include <cstdint>
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -72,5 +75,10 @@ private:
 // The five predefined movements of each direction, in the order of their values.
 QStringList verticalMovements();
 QStringList horizontalMovements();
+// A drop-down list of movements with the stored value's entry chosen (none for
+// a value outside the list), and a label whose mnemonic focuses a field; the
+// Path dialog and the wizard's Path page share them.
+QComboBox* makeMovementList(const QStringList& entries, std::int32_t value, const char* objectName, QWidget* parent);
+QLabel* buddyLabel(const char* text, QWidget* buddy, QWidget* parent);
 
 }  // namespace tesk::animation

@@ -18,26 +18,6 @@
 
 namespace tesk::animation {
 
-namespace {
-
-QComboBox* makeList(const QStringList& entries, std::int32_t value, const char* name, QWidget* parent)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->addItems(entries);
-    list->setCurrentIndex(value >= 0 && value < entries.size() ? value : -1);
-    return list;
-}
-
-QLabel* buddyLabel(const char* text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
-}  // namespace
-
 WizardPath::WizardPath(const WizardValues& values, int objectWidth, int objectHeight, QWidget* parent)
     : WizardPage(parent),
       m_objectWidth(objectWidth),
@@ -45,8 +25,8 @@ WizardPath::WizardPath(const WizardValues& values, int objectWidth, int objectHe
       m_points{values.settings.pathX, values.settings.pathY},
       m_type(new QButtonGroup(this)),
       m_steps(new QLineEdit(QString::number(values.settings.randomSteps), this)),
-      m_vertical(makeList(verticalMovements(), values.settings.vertical, "vertical", this)),
-      m_horizontal(makeList(horizontalMovements(), values.settings.horizontal, "horizontal", this)),
+      m_vertical(makeMovementList(verticalMovements(), values.settings.vertical, "vertical", this)),
+      m_horizontal(makeMovementList(horizontalMovements(), values.settings.horizontal, "horizontal", this)),
       m_reverse(new QCheckBox(QStringLiteral("Re&verse"), this)),
       m_coordinates(new QPushButton(QStringLiteral("&Coordinates..."), this)),
       m_stepDuration(makeDurationSpin(values.settings.stepDuration, this))
