@@ -145,14 +145,39 @@ std::string PluginObjectBase::actionHeader(std::int32_t actionType) const
     return m_actionHeader ? copyText(m_actionHeader(m_host, actionType)) : std::string();
 }
 
+namespace {
+
+// The characters the host's encoding rewrites: quotes, separators, escapes and
+// embedded expressions.
+bool needsHostEncoding(const std::string& text)
+{
+    for (const char c : text)
+        if (c == '"' || c == '|' || c == '~' || c == '{' || c == '\\')
+            return true;
+    return false;
+}
+
+}  // namespace
+
 std::string PluginObjectBase::encodeParameter(const std::string& text, bool last) const
 {
-    return m_encodeParameter ? copyText(m_encodeParameter(m_host, text.c_str(), last ? 1 : 0)) : std::string();
+    if (!m_encodeParameter)
+        return {};
+    // Text the host would leave as it is only gains its terminator; most parameters
+    // are numbers and names, and a page holds a great many of them.
+    if (!needsHostEncoding(text))
+        return text + (last ? '|' : '~');
+    return copyText(m_encodeParameter(m_host, text.c_str(), last ? 1 : 0));
 }
 
 std::string PluginObjectBase::encodeParameter(std::int32_t number, bool last) const
 {
-    return encodeParameter(std::to_string(number), last);
+    if (!m_encodeParameter)
+        return {};
+    // A number's text has nothing the host would rewrite.
+    std::string text = std::to_string(number);
+    text += last ? '|' : '~';
+    return text;
 }
 
 std::int32_t PluginObjectBase::appendWizardAction(std::int32_t eventNumber, std::int32_t actionType,

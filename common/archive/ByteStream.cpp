@@ -2,6 +2,7 @@
 
 #include "common/archive/ArchiveError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -64,10 +65,39 @@ FileStream::~FileStream()
         std::fclose(m_file);
 }
 
+namespace {
+
+constexpr std::size_t kReadBufferSize = 64 * 1024;
+
+}  // namespace
+
 std::size_t FileStream::read(void* data, std::size_t size)
 {
-    std::size_t count = std::fread(data, 1, size, m_file);
+    const std::size_t count = readThroughBuffer(data, size);
     m_position += count;
+    return count;
+}
+
+std::size_t FileStream::readThroughBuffer(void* data, std::size_t size)
+{
+    auto* out = static_cast<std::uint8_t*>(data);
+    std::size_t count = 0;
+    while (count < size) {
+        if (m_bufferStart == m_bufferEnd) {
+            // Large reads go straight to the caller's memory.
+            if (size - count >= kReadBufferSize)
+                return count + std::fread(out + count, 1, size - count, m_file);
+            m_buffer.resize(kReadBufferSize);
+            m_bufferStart = 0;
+            m_bufferEnd = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
+            if (m_bufferEnd == 0)
+                break;
+        }
+        const std::size_t step = std::min(size - count, m_bufferEnd - m_bufferStart);
+        std::memcpy(out + count, m_buffer.data() + m_bufferStart, step);
+        m_bufferStart += step;
+        count += step;
+    }
     return count;
 }
 

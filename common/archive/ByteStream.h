@@ -61,8 +61,14 @@ public:
 
 private:
     void openForReading();
+    std::size_t readThroughBuffer(void* data, std::size_t size);
 
     std::FILE* m_file = nullptr;
+    // Reading goes through a buffer of its own: a record is read a field at a time,
+    // and one call into the C library per field costs more than the field.
+    std::vector<std::uint8_t> m_buffer;
+    std::size_t m_bufferStart = 0;
+    std::size_t m_bufferEnd = 0;
     std::string m_path;
     std::uint64_t m_size = 0;
     std::uint64_t m_position = 0;

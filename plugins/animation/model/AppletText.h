@@ -14,6 +14,7 @@ public:
     AppletText(const sdk::PluginObjectBase& owner, std::int32_t actionType)
         : m_owner(owner), m_text(owner.actionHeader(actionType))
     {
+        m_text.reserve(kTypicalLength);
     }
 
     // A number goes as its "%i" text.
@@ -24,6 +25,9 @@ public:
     std::string take() { return std::move(m_text); }
 
 private:
+    // Most records fit, so that a record grows without moving.
+    static constexpr std::size_t kTypicalLength = 64;
+
     const sdk::PluginObjectBase& m_owner;
     std::string m_text;
 };

@@ -23,6 +23,8 @@ const char* const kConnectionHintWord = "Break";
 // Far beyond any canvas, and far from the limits of int.
 constexpr int kCanvasLimit = 1 << 28;
 
+const ActionEntryPoints kNoEntryPoints;
+
 std::string copyText(const char* text)
 {
     return text ? std::string(text) : std::string();
@@ -60,15 +62,17 @@ void Action::restoreOwnerReference()
 
 void Action::bindToOwner(const void* pluginInit)
 {
-    m_entry = m_owner ? m_owner->actionEntryPoints() : ActionEntryPoints();
-    if (m_owner && m_owner->instance() && m_entry.create)
-        m_handle = m_entry.create(m_owner->instance(), m_typeCode, pluginInit);
+    // The owner's table, not a copy: an action stays small, and a plug-in that is
+    // unbound leaves no entry point behind to be called.
+    m_entry = m_owner ? &m_owner->actionEntryPoints() : &kNoEntryPoints;
+    if (m_owner && m_owner->instance() && m_entry->create)
+        m_handle = m_entry->create(m_owner->instance(), m_typeCode, pluginInit);
 }
 
 void Action::releaseHandle()
 {
-    if (m_handle && m_entry.destroy)
-        m_entry.destroy(m_handle);
+    if (m_handle && m_entry->destroy)
+        m_entry->destroy(m_handle);
     m_handle = nullptr;
 }
 
@@ -127,9 +131,9 @@ void Action::Serialize(Archive& archive)
 
 void Action::serializePluginData(Archive& archive)
 {
-    if (!m_handle || !m_entry.serialize)
+    if (!m_handle || !m_entry->serialize)
         return;
-    PluginArchive::run(archive, [&](OvixArchive* handle) { m_entry.serialize(m_handle, handle); });
+    PluginArchive::run(archive, [&](OvixArchive* handle) { m_entry->serialize(m_handle, handle); });
 }
 
 void Action::ResolveLoadedLinks(const std::function<Action*(int)>& byPosition)
@@ -147,29 +151,29 @@ void Action::ForgetLinksTo(const Action* removed)
 
 int Action::EditProperties()
 {
-    if (!m_owner || !m_handle || !m_entry.edit)
+    if (!m_owner || !m_handle || !m_entry->edit)
         return 0;
-    return m_entry.edit(m_handle);
+    return m_entry->edit(m_handle);
 }
 
 std::string Action::GenerateText()
 {
-    if (!m_owner || !m_handle || !m_entry.generate)
+    if (!m_owner || !m_handle || !m_entry->generate)
         return {};
-    return copyText(m_entry.generate(m_handle));
+    return copyText(m_entry->generate(m_handle));
 }
 
 std::string Action::Describe()
 {
-    if (!m_owner || !m_handle || !m_entry.info)
+    if (!m_owner || !m_handle || !m_entry->info)
         return {};
-    return copyText(m_entry.info(m_handle));
+    return copyText(m_entry->info(m_handle));
 }
 
 void Action::PrepareResources()
 {
-    if (m_owner && m_handle && m_entry.resourcePrepare)
-        m_entry.resourcePrepare(m_handle);
+    if (m_owner && m_handle && m_entry->resourcePrepare)
+        m_entry->resourcePrepare(m_handle);
 }
 
 ActionEditorPort* Action::actionEditor() const

@@ -86,7 +86,7 @@ public:
     std::uint8_t loadedSchema() const { return m_loadedSchema; }
     std::uint8_t currentSchema() const { return m_currentSchema; }
     OvixActionHandle pluginHandle() const { return m_handle; }
-    const ActionEntryPoints& entryPoints() const { return m_entry; }
+    const ActionEntryPoints& entryPoints() const { return *m_entry; }
 
     // An action counts as one reference to its owner while it belongs to a graph:
     // from its construction until it is taken out of the graph, and again once it
@@ -134,7 +134,7 @@ private:
     Point m_position;
     int m_typeCode;
     ActionOwner* m_owner;
-    ActionEntryPoints m_entry;
+    const ActionEntryPoints* m_entry = nullptr;
     Size m_size = kBoxSize;
     Size m_inset = kInset;
 };

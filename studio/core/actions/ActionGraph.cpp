@@ -267,24 +267,40 @@ std::string ActionGraph::GenerateParam()
 {
     Action* first = startAction()->next();
 
-    // The numbering pass gives every record (and every jump) its position number.
+    // One walk writes every record and gives it (and every jump) its position
+    // number; a condition's reference to its next action, numbered later, is
+    // filled in afterwards.
     for (const auto& action : m_actions)
         action->setId(-1);
-    ChainWalk numbering;
-    numbering.counter = 0;
-    std::string discarded;
-    appendChain(discarded, first, true, numbering);
+    ChainWalk walk;
+    walk.counter = 0;
+    std::string written;
+    appendChain(written, first, true, walk);
     if (m_owner && m_owner->engine().HasError())
         return {};
-
-    ChainWalk writing;
-    std::string text;
-    appendChain(text, first, true, writing);
+    std::string text = fillPendingReferences(written, walk.pending);
     if (!text.empty() && text.back() == '|')
         text.pop_back();
 
     const std::string eventName = m_owner ? m_owner->eventName(m_eventIndex) : std::string();
     return "<PARAM NAME=" + eventName + " VALUE=\"" + text + "\">\r\n";
+}
+
+std::string ActionGraph::fillPendingReferences(const std::string& text, const std::vector<PendingReference>& pending)
+{
+    if (pending.empty())
+        return text;
+    std::string filled;
+    filled.reserve(text.size() + pending.size() * 8);
+    std::size_t copied = 0;
+    for (const PendingReference& reference : pending) {
+        filled.append(text, copied, reference.offset - copied);
+        copied = reference.offset;
+        const Action* next = reference.condition->next();
+        filled += EncodeReference(next ? next->id() : -1, reference.condition->owner(), true);
+    }
+    filled.append(text, copied, std::string::npos);
+    return filled;
 }
 
 std::string ActionGraph::GenerateChain(Action* first, bool topLevel)
@@ -309,22 +325,23 @@ void ActionGraph::appendChain(std::string& text, Action* first, bool topLevel, C
     while (!walks.empty()) {
         Walk& walk = walks.back();
         Action* action = walk.current;
-        if (!action || chain.visited.count(action)) {
+        if (!action || chain.written(action)) {
             if (!walk.topLevel && !walk.jumped)
                 text += '#';
             walks.pop_back();
             continue;
         }
         walk.jumped = false;
-        chain.visited.insert(action);
-        if (chain.counter >= 0)
-            action->setId(chain.counter++);
+        chain.markWritten(action);
         walk.current = action->next();
 
         if (auto* condition = action->isCondition() ? dynamic_cast<ConditionAction*>(action) : nullptr) {
             std::string record;
-            if (condition->GenerateRecord(record)) {
+            const bool numbering = chain.numbering();
+            if (numbering ? condition->GenerateRecordHead(record) : condition->GenerateRecord(record)) {
                 text += record;
+                if (numbering)
+                    chain.pending.push_back({text.size(), condition});
                 walks.push_back({condition->conditionTarget(), false, false});
             }
             continue;
@@ -332,11 +349,11 @@ void ActionGraph::appendChain(std::string& text, Action* first, bool topLevel, C
 
         text += action->GenerateText();
         Action* next = action->next();
-        if (next && chain.visited.count(next)) {
+        if (next && chain.written(next)) {
             text += '$';
             text += EncodeReference(next->id(), m_owner, true);
             walk.jumped = true;
-            if (chain.counter >= 0)
+            if (chain.numbering())
                 ++chain.counter;
         }
     }

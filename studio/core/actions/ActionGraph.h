@@ -13,6 +13,7 @@ namespace tesk {
 class Archive;
 class ActionOwner;
 class StartAction;
+class ConditionAction;
 
 // Where the links of an action taken out of its graph pointed, by position, so
 // that putting it back restores them.
@@ -97,12 +98,36 @@ public:
 
 
 private:
+    // A condition's last parameter, the id of its next action, which is numbered
+    // after the condition's inline chain: filled in at offset once the walk is done.
+    struct PendingReference {
+        std::size_t offset;
+        const ConditionAction* condition;
+    };
     // The marks of one walk over the chains: the actions already written and the
-    // position counter (negative while numbering is off).
+    // position counter (negative while numbering is off), with the references
+    // left to fill in while numbering.
     struct ChainWalk {
         std::unordered_set<const Action*> visited;
         int counter = -1;
+        std::vector<PendingReference> pending;
+
+        bool numbering() const { return counter >= 0; }
+        // While numbering, every id starts at -1 and a written action has its
+        // position: the ids are the marks, and no set is needed.
+        bool written(const Action* action) const
+        {
+            return numbering() ? action->id() >= 0 : visited.count(action) != 0;
+        }
+        void markWritten(Action* action)
+        {
+            if (numbering())
+                action->setId(counter++);
+            else
+                visited.insert(action);
+        }
     };
+    static std::string fillPendingReferences(const std::string& text, const std::vector<PendingReference>& pending);
     void appendChain(std::string& text, Action* first, bool topLevel, ChainWalk& chain);
     void loadActions(Archive& archive);
     void destroyActions();

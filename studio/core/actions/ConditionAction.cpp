@@ -88,13 +88,20 @@ void ConditionAction::ForgetLinksTo(const Action* removed)
 
 bool ConditionAction::GenerateRecord(std::string& record)
 {
+    if (!GenerateRecordHead(record))
+        return false;
+    record += EncodeReference(next() ? next()->id() : -1, owner(), true);
+    return true;
+}
+
+bool ConditionAction::GenerateRecordHead(std::string& head)
+{
     ActionOwner* owner = this->owner();
     std::string coded;
     if (!owner || !owner->engine().Convert(m_expression, coded))
         return false;
-    record = ActionHeader(owner, ActionType::Condition);
-    record += EncodeCodedExpression(coded, owner, false);
-    record += EncodeReference(next() ? next()->id() : -1, owner, true);
+    head = ActionHeader(owner, ActionType::Condition);
+    head += EncodeCodedExpression(coded, owner, false);
     return true;
 }
 

@@ -41,6 +41,9 @@ public:
     // The condition's own record (header, coded expression, next id); false when
     // the expression does not convert.
     bool GenerateRecord(std::string& record);
+    // The record up to its last parameter, the next action's id, which a writer
+    // that numbers as it goes appends once that id is known.
+    bool GenerateRecordHead(std::string& head);
 
 private:
     void drawConditionTargetLine(DrawingContext& dc) const;

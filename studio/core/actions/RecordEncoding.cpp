@@ -3,7 +3,6 @@
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/actions/ActionOwner.h"
 
-#include <cstdio>
 
 namespace tesk {
 
@@ -125,9 +124,12 @@ std::string EncodeParameter(const std::string& text, ActionOwner* owner, bool la
 
 std::string EncodeReference(int id, ActionOwner* owner, bool last)
 {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%i", id);
-    return EncodeParameter(digits, owner, last);
+    if (!owner)
+        return {};
+    // Digits and a sign: nothing that encoding would rewrite.
+    std::string encoded = std::to_string(id);
+    encoded += last ? '|' : '~';
+    return encoded;
 }
 
 }  // namespace tesk

@@ -4,7 +4,6 @@
 #include "studio/core/actions/ActionGraph.h"
 #include "studio/core/actions/ConditionAction.h"
 #include "studio/core/cli/CommandLineMessagePort.h"
-#include "studio/core/cli/PluginResourceList.h"
 #include "studio/core/cli/ProjectProblems.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/ObjectRecord.h"
@@ -79,14 +78,10 @@ void ProjectCheck::checkAction(Action& action)
     ObjectRecord* owner = ObjectRecord::of(action.owner());
     if (!owner)
         return;
-    owner->audioParameter(false);  // empties the audio list
-    PluginResourceList pluginFiles(*owner);
-    pluginFiles.clear();
-    action.PrepareResources();
-    const std::vector<std::string> audioFiles = owner->audioResources();
-    for (const std::string& path : audioFiles)
+    const ObjectRecord::ActionFiles files = owner->filesOf(action);
+    for (const std::string& path : files.audio)
         checkAudioFile(path);
-    for (const std::string& path : pluginFiles.files())
+    for (const std::string& path : files.plugin)
         reportMissing(path);
     checkExpressions(action);
 }

@@ -6,7 +6,6 @@
 #include "studio/core/actions/ActionTypes.h"
 #include "studio/core/actions/ConditionAction.h"
 #include "studio/core/actions/builtin/EventAction.h"
-#include "studio/core/cli/PluginResourceList.h"
 #include "studio/core/cli/ProjectCheck.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/ObjectRecord.h"
@@ -123,17 +122,13 @@ private:
         ObjectRecord* owner = ObjectRecord::of(action.owner());
         if (!owner)
             return;
-        owner->audioParameter(false);  // empties the audio list
-        PluginResourceList pluginFiles(*owner);
-        pluginFiles.clear();
-        action.PrepareResources();
-        std::vector<std::string> files = owner->audioResources();
-        for (const std::string& path : files) {
+        const ObjectRecord::ActionFiles files = owner->filesOf(action);
+        for (const std::string& path : files.audio) {
             note(path);
             if (m_everything && !missing(path, event, position, place) && !AudioPlayer::check(path))
                 add(ProjectProblem::Kind::AudioForm, event, position, place, ProjectCheck::kAudioRefused);
         }
-        for (const std::string& path : pluginFiles.files()) {
+        for (const std::string& path : files.plugin) {
             note(path);
             if (m_everything)
                 missing(path, event, position, place);

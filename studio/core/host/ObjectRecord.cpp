@@ -417,6 +417,28 @@ void ObjectRecord::collectResources(std::vector<std::string>& list)
         list.push_back(copyText(m_exports->resourceGet(m_instance, i)));
 }
 
+ObjectRecord::ActionFiles ObjectRecord::filesOf(Action& action)
+{
+    m_audio.clear();
+    if (m_instance && m_exports->resourcePrepare)
+        m_exports->resourcePrepare(m_instance);
+    action.PrepareResources();
+    ActionFiles files;
+    files.audio = m_audio;
+    if (!m_instance || !m_exports->resourceTotal || !m_exports->resourceGet)
+        return files;
+    // A list that ends early (a null entry) ends the reading, so that a wrong
+    // total cannot keep the caller going.
+    const int total = m_exports->resourceTotal(m_instance);
+    for (int i = 1; i < total; ++i) {
+        const char* entry = m_exports->resourceGet(m_instance, i);
+        if (!entry)
+            break;
+        files.plugin.emplace_back(entry);
+    }
+    return files;
+}
+
 std::string ObjectRecord::audioParameter(bool preview)
 {
     std::string text;

@@ -16,6 +16,7 @@
 
 namespace tesk {
 
+class Action;
 class ActionGraph;
 class Archive;
 class ExpressionEngine;
@@ -115,6 +116,14 @@ public:
     const std::vector<std::string>& audioResources() const { return m_audio; }
     // A resource pass, then the audio files and the plug-in's resources.
     void collectResources(std::vector<std::string>& list);
+    // The files one action of this object registers on its own: the object's lists
+    // are emptied, the action prepares its resources, and the audio list and the
+    // plug-in's entries after its applet class are answered.
+    struct ActionFiles {
+        std::vector<std::string> audio;
+        std::vector<std::string> plugin;
+    };
+    ActionFiles filesOf(Action& action);
     // The Audio PARAM line (full paths for a preview, file names otherwise) and the
     // plug-in's own resource lines; empties the audio list.
     std::string audioParameter(bool preview);

@@ -146,7 +146,8 @@ TEST_F(GenerationTest, AConditionThatDoesNotConvertIsLeftOutWithItsTargetChain)
     broken->setConditionTargetLink(skipped);
     broken->setNext(fine);
     EXPECT_EQ(graph->GenerateParam(), param("%e#%_1_~-1|#"));
-    EXPECT_EQ(studio.messages.texts(), (std::vector<std::string>{"Syntax error.", "Syntax error."}));
+    // Each record is written once, so the error is shown once.
+    EXPECT_EQ(studio.messages.texts(), std::vector<std::string>{"Syntax error."});
 }
 
 TEST_F(GenerationTest, WhenTheLastConversionFailsTheEventHasNoParameter)
