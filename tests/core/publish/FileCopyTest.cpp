@@ -1,6 +1,6 @@
 #include "studio/core/publish/FileCopy.h"
 
-#include "tests/core/builtin/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
