@@ -4,7 +4,9 @@
 #include "plugins/animation/model/AnimationEditor.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
+#include <cstring>
 #include <string>
 #endif
 
@@ -21,10 +23,14 @@ namespace {
 constexpr const char* kDialogsModule = "TeskDialogs.so";
 constexpr const char* kDialogsEntry = "tesk_animation_dialogs";
 
-// True when the process that loaded the plug-in shows windows with Qt Widgets.
+// True when the process that loaded the plug-in shows windows with Qt Widgets:
+// the library is among those loaded (looked up in memory, without touching a file).
 bool hostHasWidgets()
 {
-    return ::dlopen("libQt6Widgets.so.6", RTLD_LAZY | RTLD_NOLOAD) != nullptr;
+    const auto isWidgets = [](dl_phdr_info* info, std::size_t, void*) -> int {
+        return info->dlpi_name && std::strstr(info->dlpi_name, "libQt6Widgets.so") ? 1 : 0;
+    };
+    return ::dl_iterate_phdr(isWidgets, nullptr) != 0;
 }
 
 // The dialogs live in a module of their own beside this one (TeskDialogs.so), so
