@@ -80,12 +80,17 @@ std::string::size_type rootLength(const std::string& path)
 
 std::string StudioFolder()
 {
-    char buffer[PATH_MAX];
-    ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0)
-        return currentFolder() + "/";
-    std::string path(buffer, static_cast<std::size_t>(length));
-    return path.substr(0, path.find_last_of('/') + 1);
+    // The executable stays where it was started from: it is looked up once, as
+    // every relative resource of a project being published asks for it.
+    static const std::string executableFolder = [] {
+        char buffer[PATH_MAX];
+        const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+        if (length <= 0)
+            return std::string();
+        const std::string path(buffer, static_cast<std::size_t>(length));
+        return path.substr(0, path.find_last_of('/') + 1);
+    }();
+    return executableFolder.empty() ? currentFolder() + "/" : executableFolder;
 }
 
 std::string FullPath(const std::string& input)

@@ -1,8 +1,31 @@
+#include "common/path/PathRoutines.h"
 #include "studio/ui/platform/HeadlessCommand.h"
-#include "studio/ui/shell/StudioApplication.h"
-#include "studio/ui/shell/TerminationSignals.h"
 
-#include <QApplication>
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr const char* kStudioModule = "TeskStudio.so";
+constexpr const char* kStudioEntry = "tesk_studio_main";
+
+// The studio with its windows lives in a module beside the executable, so that
+// only the studio loads Qt Widgets and Qt Multimedia with everything below them.
+int runStudio(int argc, char* argv[])
+{
+    const std::string path = tesk::StudioFolder() + kStudioModule;
+    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* entry = module ? ::dlsym(module, kStudioEntry) : nullptr;
+    if (!entry) {
+        std::fprintf(stderr, "Cannot load the studio from %s: %s\n", path.c_str(), ::dlerror());
+        return 1;
+    }
+    return reinterpret_cast<int (*)(int, char**)>(entry)(argc, argv);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -10,13 +33,5 @@ int main(int argc, char* argv[])
     // and refused arguments are answered without a display and without the studio.
     if (tesk::isHeadlessCommand(argc, argv))
         return tesk::runHeadlessCommand(argc, argv);
-    QApplication app(argc, argv);
-    tesk::StudioApplication studio;
-    // SIGTERM and SIGHUP end the studio as closing it does, without questions.
-    tesk::TerminationSignals termination;
-    QObject::connect(&termination, &tesk::TerminationSignals::terminationRequested, &studio,
-                     &tesk::StudioApplication::endSession);
-    if (!studio.start(tesk::StudioApplication::parseCommandLine(app.arguments().mid(1))))
-        return 1;
-    return app.exec();
+    return runStudio(argc, argv);
 }

@@ -1,7 +1,8 @@
 # Every include of the project's own headers points down the layers:
 # common and plugin_sdk stand alone, the studio's core modules build on each
 # other in one order, the plug-in's model on the SDK and common, and the Qt
-# layers on everything below them. Fails on the first file that reaches up.
+# layers on everything below them; the tests' support on the production code
+# without Qt. Fails on the first file that reaches up.
 set(core_order ports expr actions host project editing page publish cli)
 
 # allowed_<folder>: the include prefixes that files under <folder> may use.
@@ -18,6 +19,11 @@ foreach(module IN LISTS core_order)
     set(allowed_studio/core/${module} "${below}")
     list(APPEND layers studio/core/${module})
 endforeach()
+
+# The tests' shared fixtures and fake plug-ins stand on the production code alone,
+# so that every suite can use them.
+set(allowed_tests/support "common/;plugin_sdk/;studio/core/;tests/support/")
+list(APPEND layers tests/support)
 
 set(offenders "")
 foreach(layer IN LISTS layers)

@@ -1,11 +1,52 @@
 #include "studio/core/publish/LocalFileSystem.h"
 
+#include "studio/core/publish/FileCopy.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
 namespace tesk {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A new file of our own beside the target. A file left there by an interrupted
+// copy is removed first; O_EXCL and O_NOFOLLOW keep a link placed there from
+// sending the bytes elsewhere.
+int createTemporary(const std::string& temporary)
+{
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int to = ::open(temporary.c_str(), flags, 0600);
+    if (to < 0 && errno == EEXIST && ::unlink(temporary.c_str()) == 0)
+        to = ::open(temporary.c_str(), flags, 0600);
+    return to;
+}
+
+// Copies the open regular file from into a new file beside target, with the
+// source's permissions, and renames it over target.
+bool copyThroughTemporary(int from, const struct stat& source, const std::string& target)
+{
+    const std::string temporary = target + ".tesk-copy";
+    const int to = createTemporary(temporary);
+    if (to < 0)
+        return false;
+    bool written = ::fchmod(to, source.st_mode & 07777) == 0 &&
+                   copyFileData(from, to, static_cast<std::uint64_t>(source.st_size));
+    // A file system that writes late reports its failures when the file is closed.
+    written = ::close(to) == 0 && written;
+    if (written && ::rename(temporary.c_str(), target.c_str()) == 0)
+        return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+}  // namespace
 
 bool LocalFileSystem::fileExists(const std::string& path) const
 {
@@ -27,22 +68,14 @@ bool LocalFileSystem::createDirectory(const std::string& path)
 
 bool LocalFileSystem::copyFile(const std::string& source, const std::string& target)
 {
-    std::error_code error;
-    if (!fs::is_regular_file(fs::path(source), error))
+    // Without blocking, so that a FIFO is refused rather than waited on.
+    const int from = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (from < 0)
         return false;
-    const fs::path temporary = fs::path(target + ".tesk-copy");
-    fs::remove(temporary, error);
-    if (!fs::copy_file(fs::path(source), temporary, fs::copy_options::overwrite_existing, error) || error) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    fs::rename(temporary, fs::path(target), error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return false;
-    }
-    return true;
+    struct stat status {};
+    bool copied = ::fstat(from, &status) == 0 && S_ISREG(status.st_mode) && copyThroughTemporary(from, status, target);
+    ::close(from);
+    return copied;
 }
 
 }  // namespace tesk

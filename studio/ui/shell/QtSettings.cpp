@@ -1,7 +1,5 @@
 #include "studio/ui/shell/QtSettings.h"
 
-#include "studio/ui/shell/StudioSettings.h"
-
 #include "tesk/Version.h"
 
 namespace tesk {
@@ -71,12 +69,6 @@ void QtSettings::sync()
 QtSettings& appSettings()
 {
     static QtSettings settings;
-    return settings;
-}
-
-StudioSettings& studioSettings()
-{
-    static StudioSettings settings(appSettings());
     return settings;
 }
 

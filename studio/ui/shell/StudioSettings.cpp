@@ -1,5 +1,7 @@
 #include "studio/ui/shell/StudioSettings.h"
 
+#include "studio/ui/shell/QtSettings.h"
+
 #include <algorithm>
 
 namespace tesk {
@@ -137,6 +139,12 @@ void StudioSettings::writeBack()
     setOptions(options());
     for (const HintWord& word : hintWords())
         m_port.writeInt(kHints, word.name, hintState(word.hint));
+}
+
+StudioSettings& studioSettings()
+{
+    static StudioSettings settings(appSettings());
+    return settings;
 }
 
 }  // namespace tesk

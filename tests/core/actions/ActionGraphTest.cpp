@@ -3,7 +3,7 @@
 #include "studio/core/actions/StartAction.h"
 #include "studio/core/host/ObjectRecord.h"
 #include "studio/core/ports/ActionEditorPort.h"
-#include "tests/core/host/FakeStudio.h"
+#include "tests/support/FakeStudio.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "studio/core/actions/StartAction.h"
 #include "studio/core/host/ObjectRecord.h"
 #include "tests/core/actions/RecordingContext.h"
-#include "tests/core/host/FakeStudio.h"
+#include "tests/support/FakeStudio.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "studio/core/actions/builtin/PauseAction.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/ObjectRecord.h"
-#include "tests/core/host/FakeStudio.h"
+#include "tests/support/FakeStudio.h"
 
 #include <gtest/gtest.h>
 

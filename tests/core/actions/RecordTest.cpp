@@ -3,8 +3,8 @@
 #include "studio/core/actions/ConditionAction.h"
 #include "studio/core/actions/StartAction.h"
 #include "studio/core/host/ObjectRecord.h"
-#include "tests/core/host/FakeStudio.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/FakeStudio.h"
 
 #include <gtest/gtest.h>
 

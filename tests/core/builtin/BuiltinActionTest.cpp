@@ -10,7 +10,7 @@
 #include "studio/core/actions/builtin/StopAction.h"
 #include "studio/core/actions/builtin/TimerAction.h"
 #include "studio/core/actions/builtin/VisibleAction.h"
-#include "tests/core/builtin/ProjectFixture.h"
+#include "tests/support/TestPluginProject.h"
 
 #include <functional>
 #include <limits>
@@ -18,7 +18,7 @@
 namespace tesk::test {
 namespace {
 
-using BuiltinActionTest = ProjectFixture;
+using BuiltinActionTest = TestPluginProject;
 
 struct Case {
     const char* name;

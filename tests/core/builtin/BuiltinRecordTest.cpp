@@ -12,8 +12,8 @@
 #include "studio/core/actions/builtin/StopAction.h"
 #include "studio/core/actions/builtin/TimerAction.h"
 #include "studio/core/actions/builtin/VisibleAction.h"
-#include "tests/core/builtin/ProjectFixture.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/TestPluginProject.h"
 
 #include <functional>
 
@@ -21,7 +21,7 @@ namespace tesk::test {
 namespace {
 
 using test::operator+;
-using BuiltinRecordTest = ProjectFixture;
+using BuiltinRecordTest = TestPluginProject;
 
 // Schema 1, no comment, position (0, 0), no next action, owned by the main object.
 const Bytes kBaseRecord = bytes("01 00  00 00 00 00  00 00 00 00  FF FF FF FF  00 00 00 00");

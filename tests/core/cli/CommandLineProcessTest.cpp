@@ -4,12 +4,12 @@
 #include "studio/core/actions/builtin/AssignAction.h"
 #include "studio/core/actions/builtin/AudioAction.h"
 #include "studio/core/actions/builtin/EventAction.h"
-#include "studio/core/actions/builtin/StopAction.h"
 #include "studio/core/actions/builtin/OutputAction.h"
 #include "studio/core/actions/builtin/PauseAction.h"
+#include "studio/core/actions/builtin/StopAction.h"
 #include "studio/core/actions/builtin/TimerAction.h"
-#include "tests/core/builtin/ProjectFixture.h"
-#include "tests/core/builtin/TempFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestPluginProject.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -36,7 +36,7 @@ const char* const kSuccess = "The Publish operation was successful.  All files w
 const char* const kIncomplete =
     "The Publish operation did not copy all files.  The published project may not work correctly.\n";
 
-class CommandLineProcessTest : public ProjectFixture {
+class CommandLineProcessTest : public TestPluginProject {
 public:
     CommandLineProcessTest()
     {

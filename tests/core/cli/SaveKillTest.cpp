@@ -3,8 +3,8 @@
 // afterwards the file holds either the old project or the new one, whole.
 #include "studio/core/actions/ActionTypes.h"
 #include "studio/core/actions/builtin/OutputAction.h"
-#include "tests/core/builtin/ProjectFixture.h"
-#include "tests/core/builtin/TempFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestPluginProject.h"
 
 #include <chrono>
 #include <cerrno>
@@ -50,7 +50,7 @@ int leftoverCount(const std::string& folder)
     return count;
 }
 
-class SaveKillTest : public ProjectFixture {};
+class SaveKillTest : public TestPluginProject {};
 
 TEST_F(SaveKillTest, AKilledSaveLeavesThePreviousFileLoadable)
 {

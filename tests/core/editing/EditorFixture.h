@@ -1,6 +1,6 @@
 #pragma once
 
-// A document of the fake plug-in (tests/core/host/FakePlugin.cpp) with its
+// A document of the fake plug-in (tests/support/FakePlugin.cpp) with its
 // editor, an action editor port that edits built-in actions by script, and a
 // recorder of the document's change events.
 
@@ -17,8 +17,8 @@
 #include "studio/core/ports/ActionEditorPort.h"
 #include "studio/core/project/DocumentObserver.h"
 #include "studio/core/project/ProjectDocument.h"
-#include "tests/core/host/FakeStudio.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/FakeStudio.h"
 #include "tests/support/MapSettings.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/HostServices.h"
 #include "studio/core/host/ObjectRecord.h"
-#include "tests/core/host/FakeStudio.h"
+#include "tests/support/FakeStudio.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "studio/core/ports/BrowserPort.h"
 #include "studio/core/ports/ClipboardPort.h"
 #include "studio/core/ports/FileChooserPort.h"
-#include "tests/core/builtin/ProjectFixture.h"
-#include "tests/core/builtin/TempFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestPluginProject.h"
 
 #include <cstdlib>
 #include <optional>
@@ -82,7 +82,7 @@ private:
     std::string m_value;
 };
 
-class PageExportTest : public ProjectFixture {
+class PageExportTest : public TestPluginProject {
 protected:
     PageExportTest()
     {

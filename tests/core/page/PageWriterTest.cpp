@@ -5,7 +5,7 @@
 #include "studio/core/actions/builtin/PauseAction.h"
 #include "studio/core/page/PageWriter.h"
 #include "tesk/Version.h"
-#include "tests/core/builtin/ProjectFixture.h"
+#include "tests/support/TestPluginProject.h"
 
 namespace tesk::test {
 namespace {
@@ -19,7 +19,7 @@ const std::string kPromotion =
     "HEIGHT=31 WIDTH=88></A></P>\r\n";
 
 // Pages without the script runtime, as the applet runtime alone plays them.
-class PageWriterTest : public ProjectFixture {
+class PageWriterTest : public TestPluginProject {
 protected:
     PageWriterTest() { settings.writeInt("Options", "ScriptRuntime", 0); }
 

@@ -1,6 +1,6 @@
 #include "studio/core/actions/ActionGraph.h"
 #include "studio/core/host/ObjectRecord.h"
-#include "tests/core/project/ProjectFixture.h"
+#include "tests/support/FakeProjectFiles.h"
 
 #include <gtest/gtest.h>
 

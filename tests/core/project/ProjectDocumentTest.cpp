@@ -3,7 +3,7 @@
 #include "studio/core/host/HostServices.h"
 #include "studio/core/host/ObjectRecord.h"
 #include "studio/core/project/DocumentObserver.h"
-#include "tests/core/project/ProjectFixture.h"
+#include "tests/support/FakeProjectFiles.h"
 
 #include <gtest/gtest.h>
 

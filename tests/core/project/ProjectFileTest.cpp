@@ -5,7 +5,7 @@
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/ObjectRecord.h"
 #include "studio/core/project/DocumentObserver.h"
-#include "tests/core/project/ProjectFixture.h"
+#include "tests/support/FakeProjectFiles.h"
 
 #include <gtest/gtest.h>
 

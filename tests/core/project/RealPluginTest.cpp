@@ -3,7 +3,7 @@
 #include "studio/core/actions/ActionGraph.h"
 #include "studio/core/actions/StartAction.h"
 #include "studio/core/host/ObjectRecord.h"
-#include "tests/core/project/ProjectFixture.h"
+#include "tests/support/FakeProjectFiles.h"
 
 #include <gtest/gtest.h>
 

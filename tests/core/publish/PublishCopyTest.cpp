@@ -3,8 +3,8 @@
 #include "studio/core/publish/LocalFileSystem.h"
 #include "studio/core/publish/PublishCopy.h"
 #include "studio/core/publish/PublishTexts.h"
-#include "tests/core/builtin/TempFolder.h"
 #include "tests/support/ScriptedMessagePort.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

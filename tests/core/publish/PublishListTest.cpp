@@ -4,13 +4,13 @@
 #include "studio/core/ports/FolderChooserPort.h"
 #include "studio/core/publish/LocalFileSystem.h"
 #include "studio/core/publish/PublishList.h"
-#include "tests/core/builtin/ProjectFixture.h"
-#include "tests/core/builtin/TempFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestPluginProject.h"
 
 namespace tesk::test {
 namespace {
 
-class PublishListTest : public ProjectFixture {
+class PublishListTest : public TestPluginProject {
 protected:
     PublishListTest() { settings.writeInt("Options", "ScriptRuntime", 0); }
 };

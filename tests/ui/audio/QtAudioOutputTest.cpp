@@ -90,7 +90,8 @@ void QtAudioOutputTest::withoutDeviceNothingPlaysOrPrints()
         QVERIFY(!player.play(sound, false, [&finished] { ++finished; }));
         QVERIFY(!player.play(sound, true));
         QVERIFY(!player.temporaryPath().empty());
-        QTest::qWait(100);
+        // Nothing may end or print later either: whatever does ends the wait at once.
+        QVERIFY(!QTest::qWaitFor([&finished] { return finished != 0 || !loggedMessages.isEmpty(); }, 100));
         player.stop();
     }
     QCOMPARE(finished, 0);
@@ -107,8 +108,8 @@ void QtAudioOutputTest::oneShotTellsItsEnd()
     QVERIFY(player.play(writeSound(QStringLiteral("tone.au"), quietTone()).toStdString(), false,
                         [&finished] { ++finished; }));
     QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 5000);
-    QTest::qWait(200);
-    QCOMPARE(finished, 1);
+    // The end is told once: a second one ends the wait at once.
+    QVERIFY(!QTest::qWaitFor([&finished] { return finished > 1; }, 200));
 }
 
 void QtAudioOutputTest::loopPlaysUntilStopped()
@@ -119,8 +120,8 @@ void QtAudioOutputTest::loopPlaysUntilStopped()
     QtAudioOutput& qtOutput = *output;
     AudioPlayer player(std::move(output));
     QVERIFY(player.play(writeSound(QStringLiteral("tone.au"), quietTone()).toStdString(), true));
-    QTest::qWait(500);  // five times the tone's length
-    QVERIFY(qtOutput.isPlaying());
+    // Still playing after five times the tone's length; stopping ends the wait at once.
+    QVERIFY(!QTest::qWaitFor([&qtOutput] { return !qtOutput.isPlaying(); }, 500));
     player.stop();
     QVERIFY(!qtOutput.isPlaying());
 }

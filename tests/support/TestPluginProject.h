@@ -46,12 +46,12 @@ private:
 // A project whose main object is the test plug-in (an "Anim" of 200 x 120 with 15
 // events and the action type 20 "Picture"), with scripted messages and settings
 // held in memory.
-class ProjectFixture : public ::testing::Test {
+class TestPluginProject : public ::testing::Test {
 public:
     static constexpr int kPageEnter = 0;
     static constexpr int kPicture = 20;
 
-    explicit ProjectFixture(const std::string& studioFolder = TESK_TEST_STUDIO)
+    explicit TestPluginProject(const std::string& studioFolder = TESK_TEST_STUDIO)
     {
         ports.messages = &messages;
         ports.settings = &settings;

@@ -1,14 +1,14 @@
 #pragma once
 
-// Project files written out by hand for the fake plug-in (tests/core/host/FakePlugin.cpp):
+// Project files written out by hand for the fake plug-in (tests/support/FakePlugin.cpp):
 // its object record is an int (7) and a string ("fake"), its class is "Fake", its
 // size 120 x 80, it declares 14 events, and its actions Ping (20), Pong (21) and
 // Count (22) carry one int each.
 
 #include "common/archive/ArchiveError.h"
 #include "studio/core/project/ProjectDocument.h"
-#include "tests/core/host/FakeStudio.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/FakeStudio.h"
 
 #include <cstdio>
 #include <filesystem>
