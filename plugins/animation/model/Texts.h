@@ -12,9 +12,14 @@ inline constexpr int kInfoPathLength = 20;
 template <typename... Args>
 std::string format(const char* pattern, Args... args)
 {
-    const int length = std::snprintf(nullptr, 0, pattern, args...);
+    // Most texts are short: one formatting pass into the stack, a second only
+    // for a longer one.
+    char shortText[128];
+    const int length = std::snprintf(shortText, sizeof shortText, pattern, args...);
     if (length <= 0)
         return {};
+    if (static_cast<std::size_t>(length) < sizeof shortText)
+        return std::string(shortText, static_cast<std::size_t>(length));
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     std::snprintf(text.data(), text.size(), pattern, args...);
     text.pop_back();

@@ -121,15 +121,15 @@ ProjectCheck::ActionLabel ProjectCheck::label(const std::string& eventName, int 
         label.type = "Ovix not loaded";
         return label;
     }
-    label.type = owner->actionName(action.typeCode());
+    const std::string name = owner->actionName(action.typeCode());
+    label.type = name;
     if (!owner->isMain())
         label.type += " of " + owner->name();
     // A Condition describes itself as its name, a line break and its expression.
-    std::string description = action.Describe();
-    const std::string heading = owner->actionName(action.typeCode()) + "\r\n";
-    if (description.compare(0, heading.size(), heading) == 0)
-        description.erase(0, heading.size());
-    label.description = oneLine(description);
+    const std::string description = action.Describe();
+    const bool headed = description.compare(0, name.size(), name) == 0 &&
+                        description.compare(name.size(), 2, "\r\n") == 0;
+    label.description = oneLine(headed ? description.substr(name.size() + 2) : description);
     return label;
 }
 

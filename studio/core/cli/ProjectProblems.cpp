@@ -16,6 +16,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_set>
 
 namespace tesk {
 
@@ -46,9 +47,10 @@ std::string placeOf(const ObjectRecord& main, int event, int position, const Act
 }
 
 // The actions that a chain from the start action reaches.
-std::set<const Action*> reachable(const ActionGraph& graph)
+std::unordered_set<const Action*> reachable(const ActionGraph& graph)
 {
-    std::set<const Action*> seen;
+    std::unordered_set<const Action*> seen;
+    seen.reserve(static_cast<std::size_t>(graph.count()));
     std::vector<const Action*> pending{graph.at(0)};
     while (!pending.empty()) {
         const Action* action = pending.back();
@@ -56,11 +58,35 @@ std::set<const Action*> reachable(const ActionGraph& graph)
         if (!action || !seen.insert(action).second)
             continue;
         pending.push_back(action->next());
-        if (const auto* condition = dynamic_cast<const ConditionAction*>(action))
+        const auto* condition = action->isCondition() ? dynamic_cast<const ConditionAction*>(action) : nullptr;
+        if (condition)
             pending.push_back(condition->conditionTarget());
     }
     return seen;
 }
+
+// Where an action stands, named only when a problem is found there: most actions
+// have none, and naming one asks its plug-in for words.
+class Site {
+public:
+    Site(const ObjectRecord& main, int event, int position, const Action& action)
+        : m_main(main), m_event(event), m_position(position), m_action(action)
+    {
+    }
+    const std::string& text() const
+    {
+        if (m_text.empty())
+            m_text = placeOf(m_main, m_event, m_position, m_action);
+        return m_text;
+    }
+
+private:
+    const ObjectRecord& m_main;
+    int m_event;
+    int m_position;
+    const Action& m_action;
+    mutable std::string m_text;
+};
 
 std::string fileNameOf(const std::string& path)
 {
@@ -80,10 +106,10 @@ public:
             const ActionGraph* graph = main.eventGraph(event);
             if (!graph || graph->count() == 0)
                 continue;
-            const std::set<const Action*> reached = reachable(*graph);
+            const std::unordered_set<const Action*> reached = reachable(*graph);
             for (int position = 1; position < graph->count(); ++position) {
                 Action& action = *graph->at(position);
-                const std::string place = placeOf(main, event, position, action);
+                const Site place(main, event, position, action);
                 if (!reached.count(&action))
                     add(ProjectProblem::Kind::UnreachableAction, event, position, place,
                         "No chain from the start action reaches this action.");
@@ -96,12 +122,12 @@ public:
     }
 
 private:
-    void add(ProjectProblem::Kind kind, int event, int position, const std::string& place, const std::string& text)
+    void add(ProjectProblem::Kind kind, int event, int position, const Site& place, const std::string& text)
     {
-        m_problems.push_back({kind, event, position, place, text});
+        m_problems.push_back({kind, event, position, place.text(), text});
     }
 
-    void checkUserEvent(const Action& action, int event, int position, const std::string& place)
+    void checkUserEvent(const Action& action, int event, int position, const Site& place)
     {
         const auto* raise = dynamic_cast<const EventAction*>(&action);
         const ObjectRecord* owner = ObjectRecord::of(action.owner());
@@ -117,7 +143,7 @@ private:
 
     // The files of one action are those its owner's lists hold after the action
     // alone has prepared its resources.
-    void checkResources(Action& action, int event, int position, const std::string& place)
+    void checkResources(Action& action, int event, int position, const Site& place)
     {
         ObjectRecord* owner = ObjectRecord::of(action.owner());
         if (!owner)
@@ -137,7 +163,7 @@ private:
             checkExpressions(action, event, position, place);
     }
 
-    bool missing(const std::string& path, int event, int position, const std::string& place)
+    bool missing(const std::string& path, int event, int position, const Site& place)
     {
         if (LocalFileSystem().fileExists(path))
             return false;
@@ -145,7 +171,7 @@ private:
         return true;
     }
 
-    void checkExpressions(Action& action, int event, int position, const std::string& place)
+    void checkExpressions(Action& action, int event, int position, const Site& place)
     {
         ExpressionEngine& engine = action.owner()->engine();
         RecordingPort recorder;
@@ -176,7 +202,7 @@ private:
             for (const std::string& path : paths)
                 text += " '" + path + "'";
             text += ".";
-            add(ProjectProblem::Kind::NameCollision, -1, -1, std::string(), text);
+            m_problems.push_back({ProjectProblem::Kind::NameCollision, -1, -1, std::string(), text});
         }
     }
 

@@ -232,6 +232,7 @@ void ObjectRecord::destroy()
     *m_exports = Exports();
     m_actionEntry = ActionEntryPoints();
     m_actionImages.clear();
+    m_actionNames.clear();
     m_eventImages.clear();
 }
 
@@ -323,7 +324,12 @@ std::string ObjectRecord::actionName(int code) const
 {
     if (StudioCatalogue::isStudioAction(code))
         return StudioCatalogue::actionName(code);
-    return m_instance && m_exports->actionName ? copyText(m_exports->actionName(m_instance, code)) : std::string();
+    if (!m_instance || !m_exports->actionName)
+        return {};
+    const auto cached = m_actionNames.find(code);
+    if (cached != m_actionNames.end())
+        return cached->second;
+    return m_actionNames.emplace(code, copyText(m_exports->actionName(m_instance, code))).first->second;
 }
 
 std::string ObjectRecord::actionDescription(int code) const

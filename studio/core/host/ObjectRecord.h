@@ -161,6 +161,9 @@ private:
     std::unique_ptr<Exports> m_exports;
     ActionEntryPoints m_actionEntry;
     mutable std::map<int, std::optional<Image16>> m_actionImages;
+    // The plug-in's names of its action types, asked once each: every box, listing
+    // and problem row names its type.
+    mutable std::map<int, std::string> m_actionNames;
     mutable std::map<int, std::optional<Image16>> m_eventImages;
     const StudioPorts& m_ports;
 };
