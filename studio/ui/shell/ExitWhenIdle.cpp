@@ -11,7 +11,7 @@ namespace tesk {
 namespace {
 
 // Waits for the window's first paint, then for the event loop to be about to
-// sleep (everything pending handled), then closes the window from the loop.
+// sleep (everything pending handled), then quits from the loop.
 class IdleExit : public QObject {
 public:
     explicit IdleExit(QWidget& window) : QObject(&window), m_window(window) { window.installEventFilter(this); }
@@ -29,10 +29,7 @@ public:
 private:
     void idle()
     {
-        QTimer::singleShot(0, &m_window, [window = &m_window] {
-            if (window->close())
-                QCoreApplication::quit();
-        });
+        QTimer::singleShot(0, &m_window, [] { QCoreApplication::quit(); });
     }
 
     QWidget& m_window;
