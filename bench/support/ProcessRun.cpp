@@ -1,6 +1,7 @@
 #include "bench/support/ProcessRun.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
@@ -25,9 +26,20 @@ int ProcessRun::run() const
     for (const std::string& each : argv)
         args.push_back(const_cast<char*>(each.c_str()));
     args.push_back(nullptr);
+    // A variable named in environment replaces the inherited one: the program's
+    // getenv would find the first of two entries of the same name.
+    const auto overridden = [this](const char* entry) {
+        const char* equals = std::strchr(entry, '=');
+        const std::string name(entry, equals ? equals - entry : std::strlen(entry));
+        for (const std::string& each : environment)
+            if (each.size() > name.size() && each.compare(0, name.size(), name) == 0 && each[name.size()] == '=')
+                return true;
+        return false;
+    };
     std::vector<char*> env;
     for (char** each = environ; *each; ++each)
-        env.push_back(*each);
+        if (!overridden(*each))
+            env.push_back(*each);
     for (const std::string& each : environment)
         env.push_back(const_cast<char*>(each.c_str()));
     env.push_back(nullptr);

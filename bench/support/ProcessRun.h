@@ -12,7 +12,7 @@ namespace tesk::bench {
 struct ProcessRun {
     std::vector<std::string> argv;
     std::string outputPath = "/dev/null";
-    std::vector<std::string> environment;  // NAME=value pairs added to this process's
+    std::vector<std::string> environment;  // NAME=value pairs added to this process's, replacing its own
     bool keepErrors = false;
 
     int run() const;

@@ -5,8 +5,8 @@
 
 namespace tesk {
 
-// Where an AudioPlayer sends the WAVE files it makes. The studio plays them with
-// Qt Multimedia; the plug-in brings its own; tests record the calls.
+// Where an AudioPlayer sends the WAVE files it makes. The studio and the plug-in
+// play them through the sound module (ModuleAudioOutput); tests record the calls.
 //
 // Starting a playback replaces the one before without reporting its end. A
 // machine without a sound device plays nothing and answers false, quietly.

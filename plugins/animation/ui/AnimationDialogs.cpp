@@ -1,5 +1,6 @@
 #include "plugins/animation/ui/AnimationDialogs.h"
 
+#include "common/audio/ModuleAudioOutput.h"
 #include "plugins/animation/EditorHook.h"
 #include "plugins/animation/model/AnimationObject.h"
 #include "plugins/animation/model/BackgroundAction.h"
@@ -13,16 +14,31 @@
 #include "plugins/animation/ui/ControlDialog.h"
 #include "plugins/animation/ui/FramesDialog.h"
 #include "plugins/animation/ui/PathDialog.h"
-#include "plugins/animation/ui/QtAudioOutput.h"
 #include "plugins/animation/ui/QtText.h"
 #include "plugins/animation/ui/Wizard.h"
 #include "tesk/Version.h"
 
 #include <QApplication>
 
+#include <dlfcn.h>
+
 namespace tesk::animation {
 
 namespace {
+
+// The sound module lies beside this plug-in's own file (found from the address of
+// this function); empty when that file cannot be told.
+std::string soundModulePath()
+{
+    Dl_info info{};
+    if (!::dladdr(reinterpret_cast<const void*>(&soundModulePath), &info) || !info.dli_fname)
+        return {};
+    const std::string self = info.dli_fname;
+    const std::string::size_type slash = self.find_last_of('/');
+    if (slash == std::string::npos)
+        return {};
+    return self.substr(0, slash + 1) + TESK_AUDIO_MODULE_FILE;
+}
 
 ControlValues controlValues(const ControlAction& action)
 {
@@ -65,7 +81,7 @@ DialogServices AnimationDialogs::servicesFor(const AnimationObject& object)
     return DialogServices{
         m_histories,
         [owner](const QString& name) { return toQString(owner->resolvePath(toModelText(name))); },
-        [] { return std::make_unique<QtAudioOutput>(); },
+        [] { return std::make_unique<ModuleAudioOutput>(soundModulePath()); },
     };
 }
 

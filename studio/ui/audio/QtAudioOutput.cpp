@@ -18,7 +18,8 @@ QtMessageHandler previousHandler = nullptr;
 // Qt Multimedia reports a missing sound server or device on standard error (the
 // PulseAudio backend does so the first time devices are listed). A machine without
 // sound is an ordinary place for the studio, so those reports are dropped; every
-// other message goes on to the handler that was installed before.
+// other message goes on to the handler that was installed before. The sound
+// module is never unloaded, so the handler stays valid while the process runs.
 bool isMultimediaNoise(const QMessageLogContext& context, const QString& message)
 {
     const char* category = context.category ? context.category : "";

@@ -10,9 +10,11 @@ class QSoundEffect;
 
 namespace tesk {
 
-// Plays the studio's WAVE previews on the default sound device with Qt Multimedia.
-// Without a sound device nothing plays and nothing is printed. A one-shot
-// playback tells its Finished from the event loop when the sound has ended.
+// Plays WAVE previews on the default sound device with Qt Multimedia. Without a
+// sound device nothing plays and nothing is printed. A one-shot playback tells
+// its Finished from the event loop when the sound has ended. It lives in the
+// sound module (AudioModuleExports.cpp), which the studio and the plug-in load
+// with their first sound.
 class QtAudioOutput : public QObject, public AudioOutput {
     Q_OBJECT
 

@@ -1,18 +1,20 @@
 #include "studio/ui/dialogs/AudioDialog.h"
 
 #include "common/audio/AudioPlayer.h"
+#include "common/audio/ModuleAudioOutput.h"
 #include "common/path/PathRoutines.h"
 #include "studio/core/actions/builtin/AudioAction.h"
 #include "studio/core/cli/ProjectCheck.h"
 #include "studio/core/ports/FileChooserPort.h"
 #include "studio/core/ports/MessagePort.h"
-#include "studio/ui/audio/QtAudioOutput.h"
 #include "studio/ui/dialogs/DialogHistories.h"
 #include "studio/ui/dialogs/DialogText.h"
+#include "studio/ui/shell/StudioFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,13 +28,23 @@
 
 namespace tesk {
 
+namespace {
+
+// The sound module lies in the studio folder; it is loaded with the first sound.
+std::string soundModulePath()
+{
+    return QFile::encodeName(studioFile(QStringLiteral(TESK_AUDIO_MODULE_FILE))).toStdString();
+}
+
+}  // namespace
+
 AudioDialog::AudioDialog(const AudioAction& action, Services services, QWidget* parent)
     : QDialog(parent), m_services(std::move(services)), m_file(new QComboBox(this)),
       m_browse(browseButton(this, QStringLiteral("browse"))),
       m_start(new QRadioButton(QStringLiteral("&Start Audio"), this)),
       m_stop(new QRadioButton(QStringLiteral("Sto&p Audio"), this)),
       m_repeat(new QCheckBox(QStringLiteral("&Repeat"), this)), m_play(new QToolButton(this)),
-      m_player(std::make_unique<AudioPlayer>(std::make_unique<QtAudioOutput>()))
+      m_player(std::make_unique<AudioPlayer>(std::make_unique<ModuleAudioOutput>(soundModulePath())))
 {
     setWindowTitle(QStringLiteral("Audio"));
     m_file->setObjectName(QStringLiteral("file"));

@@ -15,6 +15,7 @@
 #include "studio/ui/shell/CommandTarget.h"
 #include "studio/ui/shell/DialogKeyboard.h"
 #include "studio/ui/shell/HelpPages.h"
+#include "studio/ui/shell/LazyIcon.h"
 #include "studio/ui/shell/ProjectWindow.h"
 #include "studio/ui/shell/QtMessagePort.h"
 #include "studio/ui/shell/QtSettings.h"
@@ -168,19 +169,18 @@ QAction* MainWindow::commandAction(int commandId) const
 void MainWindow::createCommands()
 {
     using namespace command;
-    QStyle* look = style();
     // The accelerator is part of the menu text; the toolbar shows the plain name.
     QAction* newCommand = addCommand(kFileNew, QStringLiteral("&New...\tCtrl+N"), QStringLiteral("Create a new project"));
     newCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     newCommand->setIconText(QStringLiteral("New"));
-    commandAction(kFileNew)->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+    commandAction(kFileNew)->setIcon(lazyStandardIcon(QStyle::SP_FileIcon));
     addCommand(kFileOpen, QStringLiteral("&Open..."), QStringLiteral("Open an existing project"))
         ->setShortcut(QKeySequence::Open);
-    commandAction(kFileOpen)->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
+    commandAction(kFileOpen)->setIcon(lazyStandardIcon(QStyle::SP_DialogOpenButton));
     addCommand(kFileClose, QStringLiteral("&Close"), QStringLiteral("Close the active project"));
     addCommand(kFileSave, QStringLiteral("&Save"), QStringLiteral("Save the active project"))
         ->setShortcut(QKeySequence::Save);
-    commandAction(kFileSave)->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+    commandAction(kFileSave)->setIcon(lazyStandardIcon(QStyle::SP_DialogSaveButton));
     addCommand(kFileSaveAs, QStringLiteral("Save &As..."), QStringLiteral("Save the active project with a new name"));
     addCommand(kFileSend, QStringLiteral("Sen&d..."), QStringLiteral("Send the active project by mail"));
     for (int i = 0; i < kRecentFileCount; ++i)

@@ -8,6 +8,7 @@
 #include "studio/ui/shell/AppPorts.h"
 #include "studio/ui/shell/DialogCommands.h"
 #include "studio/ui/shell/DocumentCommands.h"
+#include "studio/ui/shell/ExitWhenIdle.h"
 #include "studio/ui/shell/MainWindow.h"
 #include "studio/ui/shell/ProjectWindow.h"
 #include "studio/ui/shell/QtMessagePort.h"
@@ -159,6 +160,7 @@ bool StudioApplication::start(const CommandLine& commandLine)
     }
 
     m_mainWindow->setTools(values.tools());
+    exitWhenIdleIfAsked(*m_mainWindow);
     m_mainWindow->showWithPlacement(values.windowPos());
     m_mainWindow->activateWindow();
     startRecovery(commandLine);

@@ -1,4 +1,5 @@
 #include "common/audio/AudioPlayer.h"
+#include "common/audio/ModuleAudioOutput.h"
 #include "studio/ui/audio/QtAudioOutput.h"
 
 #include <QAudioDevice>
@@ -46,10 +47,13 @@ private slots:
     void loopPlaysUntilStopped();
     void finishedMayDestroyThePlayer();
     void brokenFileEndsQuietly();
+    void withoutModuleNothingPlays();
+    void moduleFromTheStudioFolderPlays();
 
 private:
     bool soundDevice() const { return !QMediaDevices::audioOutputs().isEmpty(); }
     QString writeSound(const QString& name, const QByteArray& content);
+    static std::string studioModule();
 
     QTemporaryDir m_folder;
 };
@@ -154,6 +158,55 @@ void QtAudioOutputTest::brokenFileEndsQuietly()
     if (output.playOnce(broken.toStdString(), [&finished] { ++finished; }))
         QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 5000);
     QVERIFY(!output.isPlaying());
+    QVERIFY2(loggedMessages.isEmpty(), qPrintable(loggedMessages.join(QLatin1Char('\n'))));
+}
+
+std::string QtAudioOutputTest::studioModule()
+{
+    return qEnvironmentVariable("TESK_STUDIO_DIR").toStdString() + "/" TESK_AUDIO_MODULE_FILE;
+}
+
+// A module that is missing or is no module: nothing plays, nothing is told, stop
+// and destruction are harmless.
+void QtAudioOutputTest::withoutModuleNothingPlays()
+{
+    loggedMessages.clear();
+    const std::string sound = writeSound(QStringLiteral("tone.au"), quietTone()).toStdString();
+    for (const std::string& module : {std::string(), m_folder.filePath(QStringLiteral("none.so")).toStdString(), sound}) {
+        int finished = 0;
+        {
+            AudioPlayer player(std::make_unique<ModuleAudioOutput>(module));
+            QVERIFY(!player.play(sound, false, [&finished] { ++finished; }));
+            QVERIFY(!player.play(sound, true));
+            player.stop();
+        }
+        QTest::qWait(50);
+        QCOMPARE(finished, 0);
+        QVERIFY(!ModuleAudioOutput::hasSoundDevice(module));
+    }
+    QVERIFY2(loggedMessages.isEmpty(), qPrintable(loggedMessages.join(QLatin1Char('\n'))));
+}
+
+// The module the studio ships plays as the output itself does: quietly nothing
+// without a device, a one-shot told once with one.
+void QtAudioOutputTest::moduleFromTheStudioFolderPlays()
+{
+    if (qEnvironmentVariableIsEmpty("TESK_STUDIO_DIR"))
+        QSKIP("needs TESK_STUDIO_DIR");
+    loggedMessages.clear();
+    const std::string sound = writeSound(QStringLiteral("tone.au"), quietTone()).toStdString();
+    const bool device = ModuleAudioOutput::hasSoundDevice(studioModule());
+    QCOMPARE(device, soundDevice());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY2(maps.readAll().contains(QByteArray::fromStdString(studioModule())), "the module was not loaded");
+    int finished = 0;
+    AudioPlayer player(std::make_unique<ModuleAudioOutput>(studioModule()));
+    QCOMPARE(player.play(sound, false, [&finished] { ++finished; }), device);
+    if (device)
+        QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 5000);
+    QTest::qWait(100);
+    QCOMPARE(finished, device ? 1 : 0);
     QVERIFY2(loggedMessages.isEmpty(), qPrintable(loggedMessages.join(QLatin1Char('\n'))));
 }
 
