@@ -3,7 +3,7 @@
 // each, so that the time goes into copying, as it does when a real project with
 // big resources is published. Each iteration copies into a folder of its own,
 // made before and removed after the timed part.
-#include "bench/support/ProcessRun.h"
+#include "bench/support/PairedRuns.h"
 #include "studio/core/actions/ActionGraph.h"
 #include "studio/core/actions/StartAction.h"
 #include "studio/core/actions/builtin/AudioAction.h"
@@ -97,52 +97,28 @@ const Material& material()
     return made;
 }
 
-// Times run(folder) with a new, empty folder each iteration.
-template <typename Run>
-void copyIntoNewFolders(benchmark::State& state, Run run)
+// Publishing and a plain copy of the same files, each into a new, empty folder
+// made before and removed after the timed run. The counter "ratio" is the
+// publish time over the copy time; its inverse is the throughput against cp.
+void BM_PublishAgainstCp(benchmark::State& state)
 {
     const Material& source = material();
-    int number = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::string folder = source.scratch.file("out" + std::to_string(number++));
-        std::filesystem::create_directory(folder);
-        state.ResumeTiming();
-        const int status = run(folder);
-        state.PauseTiming();
+    const std::string folder = source.scratch.file("out");
+    ProcessRun publish;
+    publish.argv = {studioFolder() + "/Tesk", "--publish", source.project, folder};
+    publish.environment = source.environment();
+    ProcessRun copy;
+    copy.argv = {"cp"};
+    copy.argv.insert(copy.argv.end(), source.files.begin(), source.files.end());
+    copy.argv.push_back(folder);
+    runPaired(state, publish, copy, [&folder] {
         removeTree(folder);
-        state.ResumeTiming();
-        if (status != 0) {
-            state.SkipWithError("the copy failed");
-            break;
-        }
-    }
+        std::filesystem::create_directory(folder);
+    });
     state.SetBytesProcessed(state.iterations() * kFileCount * static_cast<std::int64_t>(kFileSize));
 }
 
-void BM_Publish(benchmark::State& state)
-{
-    copyIntoNewFolders(state, [](const std::string& folder) {
-        ProcessRun run;
-        run.argv = {studioFolder() + "/Tesk", "--publish", material().project, folder};
-        run.environment = material().environment();
-        return run.run();
-    });
-}
-
-void BM_PlainCopy(benchmark::State& state)
-{
-    copyIntoNewFolders(state, [](const std::string& folder) {
-        ProcessRun run;
-        run.argv = {"cp"};
-        run.argv.insert(run.argv.end(), material().files.begin(), material().files.end());
-        run.argv.push_back(folder);
-        return run.run();
-    });
-}
-
-BENCHMARK(BM_Publish)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(6);
-BENCHMARK(BM_PlainCopy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_PublishAgainstCp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace
 }  // namespace tesk::bench

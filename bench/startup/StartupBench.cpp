@@ -1,11 +1,10 @@
 // Starting the studio with a new blank project until its main window is painted
 // and idle, beside starting a bare Qt main window with a menu bar to the same
-// point, both timed as whole processes. The studio should stay within 1.3 times
-// the bare window: compare the medians of the two figures of one run, e.g.
-//   bench_startup --benchmark_repetitions=5 --benchmark_format=json
+// point, both timed as whole processes in pairs; the counter "ratio" is the
+// studio's time over the bare window's.
 // Both run on the caller's Qt platform (QT_QPA_PLATFORM, DISPLAY), each with a
 // home and configuration folder of its own, so the user's settings do not count.
-#include "bench/support/ProcessRun.h"
+#include "bench/support/PairedRuns.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,33 +14,23 @@
 namespace tesk::bench {
 namespace {
 
-void timeStart(benchmark::State& state, std::vector<std::string> argv)
+ProcessRun startRun(std::vector<std::string> argv, const ScratchFolder& home)
 {
-    ScratchFolder home("startup");
     ProcessRun run;
     run.argv = std::move(argv);
-    run.environment = {"TESK_EXIT_WHEN_IDLE=1", "HOME=" + home.path(),
-                       "XDG_CONFIG_HOME=" + home.file("config")};
-    for (auto _ : state) {
-        if (run.run() != 0) {
-            state.SkipWithError("the program did not end with status 0");
-            break;
-        }
-    }
+    run.environment = {"TESK_EXIT_WHEN_IDLE=1", "HOME=" + home.path(), "XDG_CONFIG_HOME=" + home.file("config")};
+    return run;
 }
 
-void BM_StudioStart(benchmark::State& state)
+void BM_StudioAgainstBareWindow(benchmark::State& state)
 {
-    timeStart(state, {studioFolder() + "/Tesk", "--no-splash", "--no-tips"});
+    ScratchFolder studioHome("startup-studio");
+    ScratchFolder bareHome("startup-bare");
+    runPaired(state, startRun({studioFolder() + "/Tesk", "--no-splash", "--no-tips"}, studioHome),
+              startRun({TESK_BENCH_BARE_WINDOW}, bareHome));
 }
 
-void BM_BareWindowStart(benchmark::State& state)
-{
-    timeStart(state, {TESK_BENCH_BARE_WINDOW});
-}
-
-BENCHMARK(BM_StudioStart)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_BareWindowStart)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StudioAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
 }  // namespace tesk::bench

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +14,7 @@ extern char** environ;
 
 namespace tesk::bench {
 
-int ProcessRun::run() const
+int ProcessRun::run(long* peakKiB) const
 {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
@@ -50,8 +51,11 @@ int ProcessRun::run() const
     if (failed)
         return -1;
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
+    struct rusage usage {};
+    while (wait4(pid, &status, 0, &usage) < 0)
         ;
+    if (peakKiB)
+        *peakKiB = usage.ru_maxrss;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

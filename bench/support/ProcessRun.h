@@ -15,7 +15,8 @@ struct ProcessRun {
     std::vector<std::string> environment;  // NAME=value pairs added to this process's, replacing its own
     bool keepErrors = false;
 
-    int run() const;
+    // peakKiB, when given, receives the largest resident size the process reached.
+    int run(long* peakKiB = nullptr) const;
 };
 
 // A folder under $TMPDIR made for one benchmark run and removed with everything in it.

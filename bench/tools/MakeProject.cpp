@@ -1,57 +1,11 @@
 // Writes a project whose PageEnter event holds one chain of N actions, the
-// material of the whole-process benchmarks: Borders of the studio's plug-in, every
-// tenth a Condition on a user variable, every fifth an Assign.
+// material of the whole-process benchmarks (see bench/support/BigProject.h).
 //
 //   bench_make_project N OUT.tsk
-#include "studio/core/actions/ActionGraph.h"
-#include "studio/core/actions/ConditionAction.h"
-#include "studio/core/actions/StartAction.h"
-#include "studio/core/actions/builtin/AssignAction.h"
-#include "studio/core/expr/ExpressionEngine.h"
-#include "studio/core/host/ObjectRecord.h"
-#include "studio/core/ports/MessagePort.h"
-#include "studio/core/ports/StudioPorts.h"
-#include "studio/core/project/ProjectDocument.h"
+#include "bench/support/BigProject.h"
 
 #include <cstdlib>
 #include <iostream>
-#include <string>
-
-namespace {
-
-class PrintedMessages : public tesk::MessagePort {
-public:
-    Answer showMessage(const std::string& text, Icon, Buttons) override
-    {
-        std::cerr << text << '\n';
-        return Answer::Ok;
-    }
-};
-
-constexpr int kBorderType = 25;
-
-void fillPageEnter(tesk::ObjectRecord& main, int count)
-{
-    using namespace tesk;
-    main.engine().AddVariable("x", "", 0, VariableSlot::User, -1, "0");
-    ActionGraph* graph = main.eventGraph(0);
-    Action* previous = graph->startAction();
-    for (int i = 0; i < count; ++i) {
-        const int type = i % 10 == 9 ? ActionType::Condition : i % 5 == 4 ? ActionType::Assign : kBorderType;
-        Action* action = graph->CreateAction(&main, type, 10 + 200 * (i % 8), 90 + 80 * (i / 8));
-        if (auto* condition = dynamic_cast<ConditionAction*>(action))
-            condition->setExpression("x < 3");
-        if (auto* assign = dynamic_cast<AssignAction*>(action))
-            {
-            assign->setVariable("x");
-            assign->setExpression("x + 1");
-        }
-        previous->setNext(action);
-        previous = action;
-    }
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -60,13 +14,5 @@ int main(int argc, char** argv)
         std::cerr << "usage: bench_make_project N OUT.tsk\n";
         return 2;
     }
-    PrintedMessages messages;
-    tesk::StudioPorts ports;
-    ports.messages = &messages;
-    ports.studioFolder = std::string(TESK_BENCH_STUDIO_DIR) + "/";
-    tesk::ProjectDocument document(ports);
-    if (!document.newDocument())
-        return 1;
-    fillPageEnter(document.mainObject(), count);
-    return document.save(argv[2]) ? 0 : 1;
+    return tesk::bench::writeBigProject(count, argv[2]) ? 0 : 1;
 }
