@@ -8,12 +8,6 @@ const os = require('os');
 const [folder, platform] = process.argv.slice(2);
 const read = (name) => JSON.parse(fs.readFileSync(path.join(folder, name + '.json'), 'utf8')).benchmarks;
 
-// The median real time of a benchmark run with repetitions.
-function median(benchmarks, name) {
-    const row = benchmarks.find((b) => b.run_name === name && b.aggregate_name === 'median');
-    if (!row) throw new Error('no median for ' + name);
-    return row.real_time;
-}
 function counters(benchmarks, prefix) {
     const row = benchmarks.find((b) => b.name.startsWith(prefix));
     if (!row) throw new Error('no result for ' + prefix);
@@ -21,7 +15,7 @@ function counters(benchmarks, prefix) {
 }
 
 const project = read('project');
-const scaling = (what) => median(project, `BM_${what}Graph/100000`) / median(project, `BM_${what}Graph/10000`);
+const scaling = (what) => counters(project, `BM_${what}Scaling`).ratio;
 const commands = read('commands');
 const writePage = counters(commands, 'BM_WritePageAgainstCat');
 const check = counters(commands, 'BM_CheckAgainstResave');

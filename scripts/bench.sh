@@ -20,7 +20,7 @@ run() {  # NAME PROGRAM [ARGS...]
     "$@" --benchmark_format=json --benchmark_out="$out/$name.json" --benchmark_out_format=json >/dev/null
 }
 
-run project "$bin/bench_project" --benchmark_filter='Graph/(10000|100000)$' --benchmark_repetitions=3
+run project "$bin/bench_project" --benchmark_filter=Scaling
 run commands "$bin/bench_commands"
 run publish "$bin/bench_publish"
 platform=offscreen

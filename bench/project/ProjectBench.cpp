@@ -11,8 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace tesk {
 namespace {
@@ -55,6 +58,7 @@ struct Project {
         return stream.takeBytes();
     }
 
+    std::vector<std::uint8_t> saved;
     SilentMessages messages;
     StudioPorts ports;
     std::unique_ptr<ObjectRecord> record;
@@ -89,6 +93,52 @@ void BM_GenerateGraph(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// The same three, timed in turn on 10,000 and on 100,000 actions, one pair an
+// iteration: the counter "ratio" is the median of t(100k) / t(10k), which pairing
+// keeps true on a machine whose speed drifts. Linear growth gives 10.
+template <typename Operation>
+void timeScaling(benchmark::State& state, Operation operation)
+{
+    Project small(10000);
+    Project large(100000);
+    const auto seconds = [&operation](Project& project) {
+        const auto start = std::chrono::steady_clock::now();
+        operation(project);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double smallTime = seconds(small);
+        const double largeTime = seconds(large);
+        state.SetIterationTime(largeTime);
+        ratios.push_back(largeTime / smallTime);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio"] = ratios[ratios.size() / 2];
+}
+
+void BM_SaveScaling(benchmark::State& state)
+{
+    timeScaling(state, [](Project& project) { benchmark::DoNotOptimize(project.save()); });
+}
+
+void BM_LoadScaling(benchmark::State& state)
+{
+    timeScaling(state, [](Project& project) {
+        // The saved bytes are made outside the timed part by the first call.
+        if (project.saved.empty())
+            project.saved = project.save();
+        MemoryStream stream(project.saved);
+        Archive archive(stream, Archive::Mode::Load);
+        project.graph->Serialize(archive);
+    });
+}
+
+void BM_GenerateScaling(benchmark::State& state)
+{
+    timeScaling(state, [](Project& project) { benchmark::DoNotOptimize(project.graph->GenerateParam()); });
+}
+
 BENCHMARK(BM_SaveGraph)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_LoadGraph)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_GenerateGraph)
@@ -96,6 +146,9 @@ BENCHMARK(BM_GenerateGraph)
     ->Range(1000, 100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+BENCHMARK(BM_SaveScaling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(BM_LoadScaling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(BM_GenerateScaling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
 }  // namespace
 }  // namespace tesk

@@ -4,6 +4,7 @@
 #include "studio/core/actions/ConnectionRouting.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/actions/ActionOwner.h"
+#include "studio/core/actions/ActionStorage.h"
 #include "studio/core/actions/PluginArchive.h"
 #include "studio/core/ports/ActionEditorPort.h"
 #include "studio/core/ports/HintWordsPort.h"
@@ -37,6 +38,16 @@ Action::Action(ActionOwner* owner, int typeCode, Point position, const void* plu
 {
     bindToOwner(pluginInit);
     restoreOwnerReference();
+}
+
+void* Action::operator new(std::size_t size)
+{
+    return ActionStorage::allocate(size);
+}
+
+void Action::operator delete(void* slot, std::size_t size)
+{
+    ActionStorage::release(slot, size);
 }
 
 Action::~Action()

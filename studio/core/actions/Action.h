@@ -34,6 +34,10 @@ public:
     Action(const Action&) = delete;
     Action& operator=(const Action&) = delete;
 
+    // Actions of every class live in ActionStorage.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* slot, std::size_t size);
+
     // The action's record in a project file or on the clipboard: the base part,
     // then the plug-in data. Derived classes append their fields after calling it.
     // Throws ArchiveError when the data ends early or a plug-in reports it corrupt.

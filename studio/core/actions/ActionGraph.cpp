@@ -22,6 +22,9 @@ const char* const kNoStartRemoval = "You cannot delete the start action!";
 // code, the comment's length, position, next id and owner index.
 constexpr std::uint64_t kMinimumActionBytes = 2 + 1 + 8 + 4 + 4;
 
+// About the length of one action's record in a page, to size the text at once.
+constexpr std::size_t kTypicalRecordLength = 24;
+
 }  // namespace
 
 ActionGraph::ActionGraph(ActionOwner* owner, int eventIndex) : m_owner(owner), m_eventIndex(eventIndex)
@@ -275,32 +278,33 @@ std::string ActionGraph::GenerateParam()
     ChainWalk walk;
     walk.counter = 0;
     std::string written;
+    written.reserve(m_actions.size() * kTypicalRecordLength);
     appendChain(written, first, true, walk);
     if (m_owner && m_owner->engine().HasError())
         return {};
-    std::string text = fillPendingReferences(written, walk.pending);
-    if (!text.empty() && text.back() == '|')
-        text.pop_back();
 
     const std::string eventName = m_owner ? m_owner->eventName(m_eventIndex) : std::string();
-    return "<PARAM NAME=" + eventName + " VALUE=\"" + text + "\">\r\n";
+    std::string param = "<PARAM NAME=" + eventName + " VALUE=\"";
+    const std::size_t valueStart = param.size();
+    param.reserve(valueStart + written.size() + walk.pending.size() * 8 + 4);
+    appendFilled(param, written, walk.pending);
+    // The last record's terminator is left out.
+    if (param.size() > valueStart && param.back() == '|')
+        param.pop_back();
+    param += "\">\r\n";
+    return param;
 }
 
-std::string ActionGraph::fillPendingReferences(const std::string& text, const std::vector<PendingReference>& pending)
+void ActionGraph::appendFilled(std::string& out, const std::string& text, const std::vector<PendingReference>& pending)
 {
-    if (pending.empty())
-        return text;
-    std::string filled;
-    filled.reserve(text.size() + pending.size() * 8);
     std::size_t copied = 0;
     for (const PendingReference& reference : pending) {
-        filled.append(text, copied, reference.offset - copied);
+        out.append(text, copied, reference.offset - copied);
         copied = reference.offset;
         const Action* next = reference.condition->next();
-        filled += EncodeReference(next ? next->id() : -1, reference.condition->owner(), true);
+        out += EncodeReference(next ? next->id() : -1, reference.condition->owner(), true);
     }
-    filled.append(text, copied, std::string::npos);
-    return filled;
+    out.append(text, copied, std::string::npos);
 }
 
 std::string ActionGraph::GenerateChain(Action* first, bool topLevel)

@@ -127,7 +127,8 @@ private:
                 visited.insert(action);
         }
     };
-    static std::string fillPendingReferences(const std::string& text, const std::vector<PendingReference>& pending);
+    // Appends text to out with the pending references filled in.
+    static void appendFilled(std::string& out, const std::string& text, const std::vector<PendingReference>& pending);
     void appendChain(std::string& text, Action* first, bool topLevel, ChainWalk& chain);
     void loadActions(Archive& archive);
     void destroyActions();
