@@ -20,7 +20,8 @@ constexpr std::size_t kGranule = 16;
 constexpr std::size_t kLargestSlot = 512;
 constexpr std::size_t kBlockSize = 64 * 1024;
 
-// The free slots of each size class, as a list threaded through the slots.
+// The free slots of each size class, as a list threaded through the slots, and
+// the untouched end of the newest block, from which new slots are cut in order.
 class SlotPool {
 public:
     void* allocate(std::size_t size)
@@ -28,11 +29,12 @@ public:
         const std::size_t sizeClass = classOf(size);
         std::lock_guard<std::mutex> lock(m_mutex);
         FreeSlot*& head = m_free[sizeClass];
-        if (!head)
-            carve(sizeClass);
-        FreeSlot* slot = head;
-        head = slot->next;
-        return slot;
+        if (head) {
+            FreeSlot* slot = head;
+            head = slot->next;
+            return slot;
+        }
+        return cut(sizeClass * kGranule);
     }
 
     void release(void* slot, std::size_t size)
@@ -49,23 +51,26 @@ private:
 
     static std::size_t classOf(std::size_t size) { return (size + kGranule - 1) / kGranule; }
 
-    // A new block cut into slots of one class, listed so that they are handed
-    // out in address order.
-    void carve(std::size_t sizeClass)
+    void* cut(std::size_t slotSize)
     {
-        const std::size_t slotSize = sizeClass * kGranule;
-        m_blocks.push_back(std::make_unique<std::byte[]>(kBlockSize));
-        std::byte* block = m_blocks.back().get();
-        const std::size_t count = kBlockSize / slotSize;
-        FreeSlot* head = m_free[sizeClass];
-        for (std::size_t i = count; i-- > 0;)
-            head = new (block + i * slotSize) FreeSlot{head};
-        m_free[sizeClass] = head;
+        if (m_unusedSize < slotSize) {
+            // What is left of the old block is too small for this class; a block
+            // is not cleared, as every action sets all of itself.
+            m_blocks.emplace_back(new std::byte[kBlockSize]);
+            m_unused = m_blocks.back().get();
+            m_unusedSize = kBlockSize;
+        }
+        void* slot = m_unused;
+        m_unused += slotSize;
+        m_unusedSize -= slotSize;
+        return slot;
     }
 
     std::mutex m_mutex;
     std::array<FreeSlot*, kLargestSlot / kGranule + 1> m_free{};
     std::vector<std::unique_ptr<std::byte[]>> m_blocks;
+    std::byte* m_unused = nullptr;
+    std::size_t m_unusedSize = 0;
 };
 
 SlotPool& pool()

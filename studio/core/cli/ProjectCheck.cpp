@@ -18,15 +18,15 @@ namespace tesk {
 namespace {
 
 // One line of text: line breaks become spaces.
-std::string oneLine(const std::string& text)
+// Appends text from start with its line breaks turned into spaces.
+void appendOneLine(std::string& out, const std::string& text, std::size_t start)
 {
-    std::string result;
-    for (char c : text) {
+    for (std::size_t i = start; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == '\r')
             continue;
-        result.push_back(c == '\n' ? ' ' : c);
+        out.push_back(c == '\n' ? ' ' : c);
     }
-    return result;
 }
 
 }  // namespace
@@ -47,13 +47,11 @@ bool ProjectCheck::run()
         if (!graph)
             continue;
         const std::string eventName = main.eventName(event);
+        ActionLabel name;
         for (int position = 1; position < graph->count(); ++position) {
             Action& action = *graph->at(position);
-            const ActionLabel name = label(eventName, position, action);
-            if (m_listing)
-                *m_listing << name.place << " (" << name.type << "): " << name.description << '\n';
-            m_messages.setContext(name.place + " (" + name.type
-                                  + (name.description.empty() ? std::string() : ": " + name.description) + "): ");
+            describe(eventName, position, action, name);
+            announce(name);
             checkAction(action);
         }
     }
@@ -112,25 +110,39 @@ bool ProjectCheck::reportMissing(const std::string& path)
     return true;
 }
 
-ProjectCheck::ActionLabel ProjectCheck::label(const std::string& eventName, int position, Action& action) const
+void ProjectCheck::describe(const std::string& eventName, int position, Action& action, ActionLabel& label) const
 {
-    ActionLabel label;
-    label.place = eventName + ", action " + std::to_string(position);
+    label.place.assign(eventName).append(", action ").append(std::to_string(position));
+    label.description.clear();
     ActionOwner* owner = action.owner();
     if (!owner) {
         label.type = "Ovix not loaded";
-        return label;
+        return;
     }
     const std::string name = owner->actionName(action.typeCode());
     label.type = name;
     if (!owner->isMain())
-        label.type += " of " + owner->name();
+        label.type.append(" of ").append(owner->name());
     // A Condition describes itself as its name, a line break and its expression.
     const std::string description = action.Describe();
     const bool headed = description.compare(0, name.size(), name) == 0 &&
                         description.compare(name.size(), 2, "\r\n") == 0;
-    label.description = oneLine(headed ? description.substr(name.size() + 2) : description);
-    return label;
+    appendOneLine(label.description, description, headed ? name.size() + 2 : 0);
+}
+
+void ProjectCheck::announce(const ActionLabel& label)
+{
+    m_line.assign(label.place).append(" (").append(label.type);
+    const std::size_t head = m_line.size();
+    if (m_listing) {
+        m_line.append("): ").append(label.description).push_back('\n');
+        m_listing->write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
+        m_line.resize(head);
+    }
+    if (!label.description.empty())
+        m_line.append(": ").append(label.description);
+    m_line.append("): ");
+    m_messages.setContext(m_line);
 }
 
 }  // namespace tesk

@@ -40,11 +40,15 @@ private:
     void checkExpressions(Action& action);
     void checkAudioFile(const std::string& path);
     bool reportMissing(const std::string& path);
-    ActionLabel label(const std::string& eventName, int position, Action& action) const;
+    // Fills label (its strings keep their room from one action to the next).
+    void describe(const std::string& eventName, int position, Action& action, ActionLabel& label) const;
+    // The listing line and the message context of the action labelled.
+    void announce(const ActionLabel& label);
 
     ProjectDocument& m_document;
     CommandLineMessagePort& m_messages;
     std::ostream* m_listing;
+    std::string m_line;
 };
 
 }  // namespace tesk
