@@ -37,8 +37,7 @@ void fillPageEnter(ObjectRecord& main, int count)
         Action* action = graph->CreateAction(&main, type, 10 + 200 * (i % 8), 90 + 80 * (i / 8));
         if (auto* condition = dynamic_cast<ConditionAction*>(action))
             condition->setExpression("x < 3");
-        if (auto* assign = dynamic_cast<AssignAction*>(action))
-            {
+        if (auto* assign = dynamic_cast<AssignAction*>(action)) {
             assign->setVariable("x");
             assign->setExpression("x + 1");
         }

@@ -264,6 +264,9 @@ TEST_F(BuiltinActionTest, EventNumbersReadBackAsTheyWereChosen)
         event.setInternalEvent(number);
         EXPECT_FALSE(event.isUserEvent());
     }
+    // A file may store any number: the largest one still names its id.
+    event.setEventNumber(std::numeric_limits<int>::max());
+    EXPECT_EQ(event.Describe(), "Execute user event 2147483633");
 }
 
 TEST_F(BuiltinActionTest, EditingWithoutADialogChangesNothing)

@@ -24,13 +24,14 @@ public:
     // The owner's event total (0 without an owner).
     int eventTotal() const;
     bool isUserEvent() const { return isUserEventNumber(m_eventNumber, eventTotal()); }
-    // The user-defined event id N of a user event.
-    int userEventId() const { return userEventIdOf(m_eventNumber, eventTotal()); }
+    // The user-defined event id N of a user event; wide, since a file may store
+    // any number and the id of the largest one does not fit an int.
+    long long userEventId() const { return userEventIdOf(m_eventNumber, eventTotal()); }
     void setInternalEvent(int number) { m_eventNumber = number; }
     void setUserEvent(int id) { m_eventNumber = userEventNumber(id, eventTotal()); }
 
     static bool isUserEventNumber(int stored, int total) { return stored >= total; }
-    static int userEventIdOf(int stored, int total) { return stored - total + 1; }
+    static long long userEventIdOf(int stored, int total) { return static_cast<long long>(stored) - total + 1; }
     static int userEventNumber(int id, int total) { return total + id - 1; }
 
     void Serialize(Archive& archive) override;
