@@ -2,6 +2,8 @@
 
 #include "plugin_sdk/PluginActionBase.h"
 
+#include <charconv>
+
 namespace tesk::sdk {
 
 namespace {
@@ -161,23 +163,42 @@ bool needsHostEncoding(const std::string& text)
 
 std::string PluginObjectBase::encodeParameter(const std::string& text, bool last) const
 {
-    if (!m_encodeParameter)
-        return {};
-    // Text the host would leave as it is only gains its terminator; most parameters
-    // are numbers and names, and a page holds a great many of them.
-    if (!needsHostEncoding(text))
-        return text + (last ? '|' : '~');
-    return copyText(m_encodeParameter(m_host, text.c_str(), last ? 1 : 0));
+    std::string encoded;
+    appendParameter(encoded, text, last);
+    return encoded;
 }
 
 std::string PluginObjectBase::encodeParameter(std::int32_t number, bool last) const
 {
+    std::string encoded;
+    appendParameter(encoded, number, last);
+    return encoded;
+}
+
+void PluginObjectBase::appendParameter(std::string& out, const std::string& text, bool last) const
+{
     if (!m_encodeParameter)
-        return {};
+        return;
+    // Text the host would leave as it is only gains its terminator; most parameters
+    // are numbers and names, and a page holds a great many of them.
+    if (needsHostEncoding(text)) {
+        if (const char* encoded = m_encodeParameter(m_host, text.c_str(), last ? 1 : 0))
+            out += encoded;
+        return;
+    }
+    out += text;
+    out += last ? '|' : '~';
+}
+
+void PluginObjectBase::appendParameter(std::string& out, std::int32_t number, bool last) const
+{
+    if (!m_encodeParameter)
+        return;
     // A number's text has nothing the host would rewrite.
-    std::string text = std::to_string(number);
-    text += last ? '|' : '~';
-    return text;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
+    out += last ? '|' : '~';
 }
 
 std::int32_t PluginObjectBase::appendWizardAction(std::int32_t eventNumber, std::int32_t actionType,

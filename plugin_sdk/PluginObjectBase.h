@@ -59,6 +59,9 @@ public:
     std::string actionHeader(std::int32_t actionType) const;                              // 3
     std::string encodeParameter(const std::string& text, bool last) const;               // 4
     std::string encodeParameter(std::int32_t number, bool last) const;                   // 4, as "%i"
+    // The same, appended to out: a record is built a parameter at a time.
+    void appendParameter(std::string& out, const std::string& text, bool last) const;
+    void appendParameter(std::string& out, std::int32_t number, bool last) const;
     std::int32_t appendWizardAction(std::int32_t eventNumber, std::int32_t actionType, const void* initRecord,
                                     bool restart) const;                                 // 5
     std::string expandEmbeddedText(const std::string& text) const;                       // 6

@@ -18,9 +18,9 @@ public:
     }
 
     // A number goes as its "%i" text.
-    void add(std::int32_t number, bool last = false) { m_text += m_owner.encodeParameter(number, last); }
+    void add(std::int32_t number, bool last = false) { m_owner.appendParameter(m_text, number, last); }
     // A text goes unchanged, so that the studio resolves its {variable} references.
-    void add(const std::string& text, bool last = false) { m_text += m_owner.encodeParameter(text, last); }
+    void add(const std::string& text, bool last = false) { m_owner.appendParameter(m_text, text, last); }
 
     std::string take() { return std::move(m_text); }
 

@@ -106,36 +106,47 @@ std::string commentLine()
                 + " (" + version::kMakerWebAddress + ") -->");
 }
 
-// The text of an attribute value as an HTML parser must see it to hand back
-// exactly these characters; a text without " & < > is left as it is.
+// Appends the text of an attribute value as an HTML parser must see it to hand
+// back exactly these characters; runs without " & < > are copied whole.
+void appendEscaped(std::string& out, const char* text, std::size_t size)
+{
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char* entity = nullptr;
+        switch (text[i]) {
+        case '"': entity = "&quot;"; break;
+        case '&': entity = "&amp;"; break;
+        case '<': entity = "&lt;"; break;
+        case '>': entity = "&gt;"; break;
+        default: continue;
+        }
+        out.append(text + plain, i - plain);
+        out += entity;
+        plain = i + 1;
+    }
+    out.append(text + plain, size - plain);
+}
+
 std::string escapeAttribute(const std::string& text)
 {
     std::string escaped;
     escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '"': escaped += "&quot;"; break;
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        default: escaped += c; break;
-        }
-    }
+    appendEscaped(escaped, text.data(), text.size());
     return escaped;
 }
 
-// Escapes the values of the parameters in text, which holds nothing but
-// parameter lines (<PARAM NAME=n VALUE="v"> and CR LF) from the objects, their
+// Appends text to result with the values of its parameters escaped. Text holds
+// nothing but parameter lines (<PARAM NAME=n VALUE="v"> and CR LF) from the objects, their
 // actions and their plug-ins. A value may hold line breaks of its own (a typed
 // text): it ends at the first "> and CR LF that the end of the text or the next
 // parameter follows. Anything else is kept as it is.
-std::string escapeParameterValues(const std::string& text)
+void appendParameterValues(std::string& result, const std::string& text)
 {
     static const std::string kStart = "<PARAM NAME=";
     static const std::string kValue = " VALUE=\"";
     static const std::string kEnd = std::string("\">") + kEndOfLine;
     const auto parameterAt = [&](std::size_t position) { return text.compare(position, kStart.size(), kStart) == 0; };
-    std::string result;
+    result.reserve(result.size() + text.size() + text.size() / 16);
     std::size_t from = 0;
     while (from < text.size()) {
         const std::size_t lineEnd = text.find(kEndOfLine, from);
@@ -151,11 +162,10 @@ std::string escapeParameterValues(const std::string& text)
         }
         const std::size_t first = value + kValue.size();
         result.append(text, from, first - from);
-        result += escapeAttribute(text.substr(first, close - first));
+        appendEscaped(result, text.data() + first, close - first);
         result += kEnd;
         from = close + kEnd.size();
     }
-    return result;
 }
 
 bool hasNonAscii(const std::string& text)
@@ -247,7 +257,7 @@ PageText PageWriter::generate(PageMode mode)
         if (graph && graph->HasActions(0) && graph->HasActions(1))
             parameters += graph->GenerateParam();
     }
-    page += escapeParameterValues(parameters);
+    appendParameterValues(page, parameters);
 
     if (!options.nonJavaMessage.empty())
         page += line("<BLOCKQUOTE>") + line("<HR>") + line(options.nonJavaMessage) + line("<HR>")
