@@ -4,6 +4,7 @@
 #include "studio/core/host/ObjectRecord.h"
 #include "studio/core/project/ProjectDocument.h"
 #include "studio/ui/dialogs/DialogText.h"
+#include "studio/ui/shell/ToolIcons.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,7 +29,7 @@ ProblemsPanel::ProblemsPanel(ProjectDocument& document, QWidget* parent)
     m_list->setColumnWidth(0, 180);
     m_list->setColumnWidth(1, 220);
     auto* refreshButton = new QToolButton(this);
-    refreshButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    refreshButton->setIcon(toolIcon(ToolIcon::Refresh));
     refreshButton->setToolTip(QStringLiteral("Check the project again"));
     auto* header = new QHBoxLayout;
     header->addWidget(m_summary, 1);

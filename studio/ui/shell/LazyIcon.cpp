@@ -1,6 +1,5 @@
 #include "studio/ui/shell/LazyIcon.h"
 
-#include <QApplication>
 #include <QIconEngine>
 
 namespace tesk {
@@ -52,11 +51,6 @@ private:
 QIcon lazyIcon(std::function<QIcon()> make)
 {
     return QIcon(new LazyIconEngine(std::move(make)));
-}
-
-QIcon lazyStandardIcon(QStyle::StandardPixmap kind)
-{
-    return lazyIcon([kind] { return QApplication::style()->standardIcon(kind); });
 }
 
 }  // namespace tesk

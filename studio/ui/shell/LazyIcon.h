@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QStyle>
 
 #include <functional>
 
@@ -12,8 +11,5 @@ namespace tesk {
 // picture at once, which start-up need not pay for icons not yet shown (or, on a
 // platform without window icons, never shown). Copies share the made icon.
 QIcon lazyIcon(std::function<QIcon()> make);
-
-// The application style's standard icon of that kind, made on its first use.
-QIcon lazyStandardIcon(QStyle::StandardPixmap kind);
 
 }  // namespace tesk

@@ -15,11 +15,11 @@
 #include "studio/ui/shell/CommandTarget.h"
 #include "studio/ui/shell/DialogKeyboard.h"
 #include "studio/ui/shell/HelpPages.h"
-#include "studio/ui/shell/LazyIcon.h"
 #include "studio/ui/shell/ProjectWindow.h"
 #include "studio/ui/shell/QtMessagePort.h"
 #include "studio/ui/shell/QtSettings.h"
 #include "studio/ui/shell/StudioFolder.h"
+#include "studio/ui/shell/ToolIcons.h"
 #include "studio/ui/shell/VersionTexts.h"
 #include "studio/ui/shell/WindowPlacement.h"
 
@@ -43,7 +43,6 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 
@@ -173,14 +172,14 @@ void MainWindow::createCommands()
     QAction* newCommand = addCommand(kFileNew, QStringLiteral("&New...\tCtrl+N"), QStringLiteral("Create a new project"));
     newCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     newCommand->setIconText(QStringLiteral("New"));
-    commandAction(kFileNew)->setIcon(lazyStandardIcon(QStyle::SP_FileIcon));
+    commandAction(kFileNew)->setIcon(toolIcon(ToolIcon::NewProject));
     addCommand(kFileOpen, QStringLiteral("&Open..."), QStringLiteral("Open an existing project"))
         ->setShortcut(QKeySequence::Open);
-    commandAction(kFileOpen)->setIcon(lazyStandardIcon(QStyle::SP_DialogOpenButton));
+    commandAction(kFileOpen)->setIcon(toolIcon(ToolIcon::OpenProject));
     addCommand(kFileClose, QStringLiteral("&Close"), QStringLiteral("Close the active project"));
     addCommand(kFileSave, QStringLiteral("&Save"), QStringLiteral("Save the active project"))
         ->setShortcut(QKeySequence::Save);
-    commandAction(kFileSave)->setIcon(lazyStandardIcon(QStyle::SP_DialogSaveButton));
+    commandAction(kFileSave)->setIcon(toolIcon(ToolIcon::SaveProject));
     addCommand(kFileSaveAs, QStringLiteral("Save &As..."), QStringLiteral("Save the active project with a new name"));
     addCommand(kFileSend, QStringLiteral("Sen&d..."), QStringLiteral("Send the active project by mail"));
     for (int i = 0; i < kRecentFileCount; ++i)

@@ -13,24 +13,49 @@
 namespace tesk::test {
 
 // Runs answer on the next modal window of type T once it is in front (the
-// dialog's exec() then continues in the test's own call). After five seconds
-// without one the window in front is closed, so that a test never hangs.
+// dialog's exec() then continues in the test's own call). So that a test never
+// hangs, whatever is in front is closed after five seconds without such a window,
+// and again when the answered window is still open five seconds after its answer
+// (an answer that did not close it, or a message box it raised); the test then
+// fails on what the dialog left, with a warning naming what was closed.
 template <typename T>
 void whenModal(std::function<void(T*)> answer)
 {
     auto* timer = new QTimer;
     auto clock = std::make_shared<QElapsedTimer>();
+    auto answered = std::make_shared<QPointer<QWidget>>();
+    auto hasAnswered = std::make_shared<bool>(false);
     clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, answer] {
+    const auto finish = [timer] {
+        timer->stop();
+        timer->deleteLater();
+    };
+    const auto closeFront = [] {
+        while (auto* stuck = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            qWarning("Closing the modal %s left open", stuck->metaObject()->className());
+            stuck->reject();
+            if (QApplication::activeModalWidget() == stuck)
+                break;
+        }
+    };
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        if (*hasAnswered) {
+            if (answered->isNull() || !(*answered)->isVisible()) {
+                finish();
+            } else if (clock->elapsed() > 5000) {
+                finish();
+                closeFront();
+            }
+            return;
+        }
         if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
+            *hasAnswered = true;
+            *answered = window;
+            clock->restart();
             answer(window);
         } else if (clock->elapsed() > 5000) {
-            timer->stop();
-            timer->deleteLater();
-            if (auto* stuck = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                stuck->reject();
+            finish();
+            closeFront();
         }
     });
     timer->start(10);

@@ -435,7 +435,11 @@ private slots:
         QStringList filters;
         test::whenModal<QFileDialog>([&filters, picture](QFileDialog* chooser) {
             filters = chooser->nameFilters();
-            chooser->selectFile(picture);
+            // Typed into the name field, as a person would: selectFile() leaves the
+            // field alone while it has the focus, which it has once the window is active.
+            auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(picture);
             QMetaObject::invokeMethod(chooser, "accept");
         });
         dialog.findChild<QToolButton*>(QStringLiteral("browseImage"))->click();

@@ -152,7 +152,11 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("built.tsk"));
         onNextDialog<QFileDialog>([path](QFileDialog& chooser) {
-            chooser.selectFile(path);
+            // Typed into the name field, as a person would: selectFile() leaves the
+            // field alone while it has the focus, which it has once the window is active.
+            auto* name = chooser.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(path);
             QMetaObject::invokeMethod(&chooser, "accept");
         });
         QVERIFY(window->saveAs());
