@@ -21,7 +21,9 @@ namespace tesk::test {
 template <typename T>
 void whenModal(std::function<void(T*)> answer)
 {
-    auto* timer = new QTimer;
+    // Owned by the application, so that a watch still running when the tests end
+    // is deleted with it.
+    auto* timer = new QTimer(QCoreApplication::instance());
     auto clock = std::make_shared<QElapsedTimer>();
     auto answered = std::make_shared<QPointer<QWidget>>();
     auto hasAnswered = std::make_shared<bool>(false);
