@@ -1,14 +1,41 @@
 #include "studio/ui/platform/HeadlessCommand.h"
 
+#include "common/path/PathRoutines.h"
 #include "studio/core/cli/CommandLine.h"
 #include "studio/core/cli/CommandLineArguments.h"
-#include "studio/ui/shell/QtSettings.h"
+#include "studio/ui/platform/HeadlessSettings.h"
 
+#include <dlfcn.h>
+
+#include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace tesk {
+
+namespace {
+
+constexpr const char* kSettingsModule = "TeskSettings.so";
+constexpr const char* kSettingsEntry = "tesk_settings_create";
+
+// QSettings with Qt Core, from the module beside the executable; null (with a
+// line on standard error) when it cannot be loaded, and the settings then read
+// as their defaults.
+std::unique_ptr<SettingsPort> loadQtSettings()
+{
+    const std::string path = StudioFolder() + kSettingsModule;
+    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* entry = module ? ::dlsym(module, kSettingsEntry) : nullptr;
+    if (!entry) {
+        std::fprintf(stderr, "Cannot load the settings from %s: %s\n", path.c_str(), ::dlerror());
+        return nullptr;
+    }
+    return std::unique_ptr<SettingsPort>(reinterpret_cast<SettingsPort* (*)()>(entry)());
+}
+
+}  // namespace
 
 bool isHeadlessCommand(int argc, char** argv)
 {
@@ -23,7 +50,7 @@ int runHeadlessCommand(int argc, char** argv)
     // Nothing here writes through C's streams, and a listing of a big project is
     // many small writes: the C++ streams keep their own buffers.
     std::ios_base::sync_with_stdio(false);
-    QtSettings settings;
+    HeadlessSettings settings(loadQtSettings);
     CommandLineEnvironment environment{settings, std::cout, std::cerr, {}};
     return runCommandLine(args, environment);
 }

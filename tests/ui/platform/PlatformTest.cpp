@@ -133,6 +133,8 @@ private slots:
         {
             QtSettings settings;
             settings.writeString("Options", "CodeBase", "classes/");
+            // Quoted in the file (for its comma), so the command reads it through QSettings.
+            settings.writeString("Options", "NonJavaMessage", "No Java here, sorry");
             settings.sync();
         }
 
@@ -150,6 +152,7 @@ private slots:
         QCOMPARE(tesk.exitCode(), 0);
         QVERIFY2(page.startsWith("<!-- This applet was created by VarekTesk Version "), page.constData());
         QVERIFY(page.contains("<APPLET CODE=Tesk.class CODEBASE=\"classes/\" WIDTH="));
+        QVERIFY(page.contains("\r\nNo Java here, sorry\r\n"));
         QVERIFY2(page.contains("<PARAM NAME=PageEnter VALUE=\")1000|,0~Hi\">\r\n"), page.constData());
         QVERIFY(!page.contains("<HTML>"));
 
