@@ -4,6 +4,7 @@
 #include "studio/core/cli/CommandLine.h"
 #include "studio/core/cli/CommandLineArguments.h"
 #include "studio/ui/platform/HeadlessSettings.h"
+#include "studio/ui/platform/LargeHeap.h"
 
 #include <dlfcn.h>
 
@@ -50,6 +51,7 @@ int runHeadlessCommand(int argc, char** argv)
     // Nothing here writes through C's streams, and a listing of a big project is
     // many small writes: the C++ streams keep their own buffers.
     std::ios_base::sync_with_stdio(false);
+    prepareLargeHeap();
     HeadlessSettings settings(loadQtSettings);
     CommandLineEnvironment environment{settings, std::cout, std::cerr, {}};
     return runCommandLine(args, environment);
