@@ -5,7 +5,6 @@
 #include "plugins/animation/model/AnimationObject.h"
 #include "plugins/animation/model/AppletText.h"
 #include "plugins/animation/model/Catalogue.h"
-#include "plugins/animation/model/Texts.h"
 
 namespace tesk::animation {
 
@@ -50,7 +49,10 @@ const char* BorderAction::generate()
 
 const char* BorderAction::info()
 {
-    return owner().returnText(std::string("Style: ") + borderStyleName(style) + format(" Width: %i", width));
+    // Built in place: a project's check lists every action, and most are Borders.
+    std::string text("Style: ");
+    text.append(borderStyleName(style)).append(" Width: ").append(std::to_string(width));
+    return owner().returnText(text);
 }
 
 void BorderAction::serialize(OvixArchive* handle)

@@ -17,19 +17,18 @@ void prepareLargeHeap()
     // Address space only: a page is used when it is first touched.
     constexpr std::size_t kStep = std::size_t(128) << 20;
     constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
-    constexpr int kDefaultMapThreshold = 128 << 10;
-    // The heap grows by kStep at once and is not trimmed in between.
+    // The heap grows by kStep at once and is not trimmed in between; buffers up
+    // to two huge pages come from it as well, rather than from maps of their own
+    // that would be faulted in again each time.
     if (::mallopt(M_TOP_PAD, static_cast<int>(kStep)) == 0 ||
         ::mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kStep)) == 0 ||
         ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHugePage) * 2) == 0)
         return;
     const auto before = reinterpret_cast<std::uintptr_t>(::sbrk(0));
-    // More than the top of the heap holds, from the heap rather than a map of
-    // its own: the heap grows by a step. Through a volatile pointer, which the
-    // compiler may not leave out with the free.
+    // More than the top of the heap holds: the heap grows by a step. Through a
+    // volatile pointer, which the compiler may not leave out with the free.
     void* volatile probe = std::malloc(kHugePage);
     std::free(probe);
-    ::mallopt(M_MMAP_THRESHOLD, kDefaultMapThreshold);
     const auto after = reinterpret_cast<std::uintptr_t>(::sbrk(0));
     const std::uintptr_t first = (before + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t last = after & ~(kHugePage - 1);
