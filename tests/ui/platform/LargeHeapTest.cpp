@@ -14,6 +14,12 @@
 namespace tesk::test {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerHeap = true;
+#else
+constexpr bool kSanitizerHeap = false;
+#endif
+
 bool hugePagesOffered()
 {
     std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
@@ -40,9 +46,8 @@ bool heapAdvisedForHugePages()
 
 TEST(LargeHeapTest, TheHeapIsAdvisedForHugePagesAndStillServes)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer keeps its own heap";
-#else
+    if (kSanitizerHeap)
+        GTEST_SKIP() << "the address sanitizer keeps its own heap";
     if (!hugePagesOffered())
         GTEST_SKIP() << "the kernel offers no transparent huge pages";
     prepareLargeHeap();
@@ -54,7 +59,6 @@ TEST(LargeHeapTest, TheHeapIsAdvisedForHugePagesAndStillServes)
     std::vector<char> buffer(3 << 20, 'x');
     EXPECT_EQ(*texts[99999], "99999 some text that is not short");
     EXPECT_EQ(buffer.back(), 'x');
-#endif
 }
 
 }  // namespace
