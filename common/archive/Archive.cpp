@@ -55,7 +55,7 @@ void Archive::writeString(const std::string& text)
 
 void Archive::readBytes(void* data, std::size_t size)
 {
-    if (size > 0 && m_stream.read(data, size) != size)
+    if (size > 0 && !m_stream.readFetched(data, size) && m_stream.read(data, size) != size)
         throwEndOfFile();
 }
 

@@ -73,29 +73,27 @@ constexpr std::size_t kReadBufferSize = 64 * 1024;
 
 std::size_t FileStream::read(void* data, std::size_t size)
 {
-    const std::size_t count = readThroughBuffer(data, size);
-    m_position += count;
-    return count;
-}
-
-std::size_t FileStream::readThroughBuffer(void* data, std::size_t size)
-{
     auto* out = static_cast<std::uint8_t*>(data);
     std::size_t count = 0;
     while (count < size) {
-        if (m_bufferStart == m_bufferEnd) {
+        if (m_fetchedNext == m_fetchedEnd) {
             // Large reads go straight to the caller's memory.
-            if (size - count >= kReadBufferSize)
-                return count + std::fread(out + count, 1, size - count, m_file);
+            if (size - count >= kReadBufferSize) {
+                const std::size_t direct = std::fread(out + count, 1, size - count, m_file);
+                m_filePosition += direct;
+                return count + direct;
+            }
             m_buffer.resize(kReadBufferSize);
-            m_bufferStart = 0;
-            m_bufferEnd = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
-            if (m_bufferEnd == 0)
+            const std::size_t fetched = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
+            m_filePosition += fetched;
+            m_fetchedNext = m_buffer.data();
+            m_fetchedEnd = m_fetchedNext + fetched;
+            if (fetched == 0)
                 break;
         }
-        const std::size_t step = std::min(size - count, m_bufferEnd - m_bufferStart);
-        std::memcpy(out + count, m_buffer.data() + m_bufferStart, step);
-        m_bufferStart += step;
+        const std::size_t step = std::min(size - count, static_cast<std::size_t>(m_fetchedEnd - m_fetchedNext));
+        std::memcpy(out + count, m_fetchedNext, step);
+        m_fetchedNext += step;
         count += step;
     }
     return count;
@@ -105,13 +103,19 @@ void FileStream::write(const void* data, std::size_t size)
 {
     if (std::fwrite(data, 1, size, m_file) != size)
         throw ArchiveError(ArchiveError::Kind::WriteFailed, "cannot write " + m_path);
-    m_position += size;
-    m_size = std::max(m_size, m_position);
+    m_filePosition += size;
+    m_size = std::max(m_size, m_filePosition);
+}
+
+std::uint64_t FileStream::position() const
+{
+    return m_filePosition - static_cast<std::uint64_t>(m_fetchedEnd - m_fetchedNext);
 }
 
 std::uint64_t FileStream::remaining() const
 {
-    return m_size > m_position ? m_size - m_position : 0;
+    const std::uint64_t at = position();
+    return m_size > at ? m_size - at : 0;
 }
 
 void FileStream::close()

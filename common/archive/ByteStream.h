@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,24 @@ public:
     virtual void write(const void* data, std::size_t size) = 0;
     // Bytes left to read from the current position.
     virtual std::uint64_t remaining() const = 0;
+
+    // Reads size bytes from those the stream has already fetched, when it holds
+    // them all; false (and nothing read) otherwise. A record is read a field at a
+    // time, and most fields are a few bytes that lie in the stream's buffer.
+    bool readFetched(void* data, std::size_t size)
+    {
+        if (static_cast<std::size_t>(m_fetchedEnd - m_fetchedNext) < size)
+            return false;
+        std::memcpy(data, m_fetchedNext, size);
+        m_fetchedNext += size;
+        return true;
+    }
+
+protected:
+    // The bytes fetched and not yet read, which readFetched takes from; a stream
+    // without such a buffer leaves them empty.
+    const std::uint8_t* m_fetchedNext = nullptr;
+    const std::uint8_t* m_fetchedEnd = nullptr;
 };
 
 // A stream over a byte vector: reading starts at the front, writing appends.
@@ -61,17 +80,18 @@ public:
 
 private:
     void openForReading();
-    std::size_t readThroughBuffer(void* data, std::size_t size);
+    std::uint64_t position() const;
 
     std::FILE* m_file = nullptr;
-    // Reading goes through a buffer of its own: a record is read a field at a time,
-    // and one call into the C library per field costs more than the field.
+    // Reading goes through a buffer of its own (the fetched bytes): a record is
+    // read a field at a time, and one call into the C library per field costs
+    // more than the field.
     std::vector<std::uint8_t> m_buffer;
-    std::size_t m_bufferStart = 0;
-    std::size_t m_bufferEnd = 0;
     std::string m_path;
     std::uint64_t m_size = 0;
-    std::uint64_t m_position = 0;
+    // Bytes taken from the file or given to it; the fetched bytes not yet read
+    // are still to be subtracted for the position.
+    std::uint64_t m_filePosition = 0;
 };
 
 }  // namespace tesk

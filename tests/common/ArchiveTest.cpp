@@ -157,6 +157,38 @@ TEST_F(TempFolder, FileStreamRoundTripAndShortFile)
     EXPECT_THROW(reader.readByte(), ArchiveError);
 }
 
+// Fields read one by one across the reading buffer's 64 KiB edges, a read larger
+// than the buffer in between, and what remains after each.
+TEST_F(TempFolder, FileStreamReadsFieldsAcrossItsBuffer)
+{
+    const std::string path = folder + "/fields.bin";
+    std::string data;
+    for (std::uint32_t i = 0; data.size() < 240000; ++i)
+        data.append(reinterpret_cast<const char*>(&i), 4);  // little-endian on the machines we build for
+    data.push_back('\x5A');
+    writeFileAtomically(path, data);
+
+    FileStream in(path, FileStream::Mode::Read);
+    Archive reader(in, Archive::Mode::Load);
+    std::uint32_t expected = 0;
+    for (; expected < 20000; ++expected)  // past the first buffer's edge
+        ASSERT_EQ(reader.readDword(), expected);
+    EXPECT_EQ(reader.remaining(), data.size() - 80000);
+
+    // Larger than the buffer: the rest of what was fetched, then straight from the file.
+    std::string large(120000, '\0');
+    reader.readBytes(large.data(), large.size());
+    EXPECT_EQ(large, data.substr(80000, 120000));
+    expected += 30000;
+    EXPECT_EQ(reader.remaining(), data.size() - 200000);
+
+    for (; expected < 60000; ++expected)
+        ASSERT_EQ(reader.readDword(), expected);
+    EXPECT_EQ(reader.readByte(), 0x5A);
+    EXPECT_EQ(reader.remaining(), 0u);
+    EXPECT_THROW(reader.readWord(), ArchiveError);
+}
+
 TEST_F(TempFolder, FileStreamRejectsOversizedPrefix)
 {
     const std::string path = folder + "/huge.bin";
