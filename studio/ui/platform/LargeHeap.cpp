@@ -2,14 +2,34 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
 namespace tesk {
+
+namespace {
+
+#if defined(__GLIBC__)
+// A limit on the process's data or address space counts the address space a
+// step takes, used or not: under one, the heap keeps growing as it needs.
+bool addressSpaceUnlimited()
+{
+    for (const int resource : {RLIMIT_DATA, RLIMIT_AS}) {
+        struct rlimit limit {};
+        if (::getrlimit(resource, &limit) != 0 || limit.rlim_cur != RLIM_INFINITY)
+            return false;
+    }
+    return true;
+}
+#endif
+
+}  // namespace
 
 void prepareLargeHeap()
 {
@@ -17,6 +37,8 @@ void prepareLargeHeap()
     // Address space only: a page is used when it is first touched.
     constexpr std::size_t kStep = std::size_t(128) << 20;
     constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
+    if (!addressSpaceUnlimited())
+        return;
     // The heap grows by kStep at once and is not trimmed in between; buffers up
     // to two huge pages come from it as well, rather than from maps of their own
     // that would be faulted in again each time.
