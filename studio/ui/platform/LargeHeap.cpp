@@ -15,7 +15,7 @@ namespace tesk {
 
 namespace {
 
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE) && !defined(__SANITIZE_ADDRESS__)
 // A limit on the process's data or address space counts the address space a
 // step takes, used or not: under one, the heap keeps growing as it needs.
 bool addressSpaceUnlimited()
