@@ -1,10 +1,5 @@
-#include "common/path/PathRoutines.h"
 #include "studio/ui/platform/HeadlessCommand.h"
-
-#include <dlfcn.h>
-
-#include <cstdio>
-#include <string>
+#include "studio/ui/platform/StudioModule.h"
 
 namespace {
 
@@ -15,13 +10,9 @@ constexpr const char* kStudioEntry = "tesk_studio_main";
 // only the studio loads Qt Widgets and Qt Multimedia with everything below them.
 int runStudio(int argc, char* argv[])
 {
-    const std::string path = tesk::StudioFolder() + kStudioModule;
-    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    void* entry = module ? ::dlsym(module, kStudioEntry) : nullptr;
-    if (!entry) {
-        std::fprintf(stderr, "Cannot load the studio from %s: %s\n", path.c_str(), ::dlerror());
+    void* entry = tesk::studioModuleEntry(kStudioModule, kStudioEntry, "studio");
+    if (!entry)
         return 1;
-    }
     return reinterpret_cast<int (*)(int, char**)>(entry)(argc, argv);
 }
 

@@ -136,8 +136,8 @@ std::string escapeAttribute(const std::string& text)
 }
 
 // Appends text to result with the values of its parameters escaped. Text holds
-// nothing but parameter lines (<PARAM NAME=n VALUE="v"> and CR LF) from the objects, their
-// actions and their plug-ins. A value may hold line breaks of its own (a typed
+// nothing but parameter lines (<PARAM NAME=n VALUE="v"> and CR LF) from the
+// objects, their actions and their plug-ins. A value may hold line breaks of its own (a typed
 // text): it ends at the first "> and CR LF that the end of the text or the next
 // parameter follows. Anything else is kept as it is.
 void appendParameterValues(std::string& result, const std::string& text)

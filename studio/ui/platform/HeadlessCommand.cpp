@@ -1,14 +1,11 @@
 #include "studio/ui/platform/HeadlessCommand.h"
 
-#include "common/path/PathRoutines.h"
 #include "studio/core/cli/CommandLine.h"
 #include "studio/core/cli/CommandLineArguments.h"
 #include "studio/ui/platform/HeadlessSettings.h"
 #include "studio/ui/platform/LargeHeap.h"
+#include "studio/ui/platform/StudioModule.h"
 
-#include <dlfcn.h>
-
-#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -26,13 +23,9 @@ constexpr const char* kSettingsEntry = "tesk_settings_create";
 // as their defaults.
 std::unique_ptr<SettingsPort> loadQtSettings()
 {
-    const std::string path = StudioFolder() + kSettingsModule;
-    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    void* entry = module ? ::dlsym(module, kSettingsEntry) : nullptr;
-    if (!entry) {
-        std::fprintf(stderr, "Cannot load the settings from %s: %s\n", path.c_str(), ::dlerror());
+    void* entry = studioModuleEntry(kSettingsModule, kSettingsEntry, "settings");
+    if (!entry)
         return nullptr;
-    }
     return std::unique_ptr<SettingsPort>(reinterpret_cast<SettingsPort* (*)()>(entry)());
 }
 

@@ -1,10 +1,11 @@
 #include "studio/ui/platform/LargeHeap.h"
 
+// First, for the C library's own macros (__GLIBC__) that the rest is chosen by.
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -13,9 +14,10 @@
 
 namespace tesk {
 
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && defined(MADV_HUGEPAGE)
+
 namespace {
 
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE) && !defined(__SANITIZE_ADDRESS__)
 // A limit on the process's data or address space counts the address space a
 // step takes, used or not: under one, the heap keeps growing as it needs.
 bool addressSpaceUnlimited()
@@ -27,13 +29,11 @@ bool addressSpaceUnlimited()
     }
     return true;
 }
-#endif
 
 }  // namespace
 
 void prepareLargeHeap()
 {
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE) && !defined(__SANITIZE_ADDRESS__)
     // Address space only: a page is used when it is first touched.
     constexpr std::size_t kStep = std::size_t(128) << 20;
     constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
@@ -56,7 +56,12 @@ void prepareLargeHeap()
     const std::uintptr_t last = after & ~(kHugePage - 1);
     if (last > first)
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#endif
 }
+
+#else
+
+void prepareLargeHeap() {}
+
+#endif
 
 }  // namespace tesk

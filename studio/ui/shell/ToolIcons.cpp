@@ -18,34 +18,20 @@ const QColor kOutline(0x40, 0x40, 0x40);
 
 void drawPage(QPainter& painter)
 {
-    QPainterPath page;
-    page.moveTo(3.5, 1.5);
-    page.lineTo(9.5, 1.5);
-    page.lineTo(12.5, 4.5);
-    page.lineTo(12.5, 14.5);
-    page.lineTo(3.5, 14.5);
-    page.closeSubpath();
     painter.setPen(QPen(kOutline, 1.0));
     painter.setBrush(Qt::white);
-    painter.drawPath(page);
+    painter.drawPolygon(QPolygonF(
+        {QPointF(3.5, 1.5), QPointF(9.5, 1.5), QPointF(12.5, 4.5), QPointF(12.5, 14.5), QPointF(3.5, 14.5)}));
     painter.setBrush(QColor(0xd8, 0xd8, 0xd8));
     painter.drawPolygon(QPolygonF({QPointF(9.5, 1.5), QPointF(9.5, 4.5), QPointF(12.5, 4.5)}));
 }
 
 void drawFolder(QPainter& painter)
 {
-    QPainterPath back;
-    back.moveTo(1.5, 3.5);
-    back.lineTo(5.5, 3.5);
-    back.lineTo(7.0, 5.0);
-    back.lineTo(13.5, 5.0);
-    back.lineTo(13.5, 13.5);
-    back.lineTo(1.5, 13.5);
-    back.closeSubpath();
-    const QPen edge(QColor(0x8a, 0x64, 0x10), 1.0);
-    painter.setPen(edge);
+    painter.setPen(QPen(QColor(0x8a, 0x64, 0x10), 1.0));
     painter.setBrush(QColor(0xd9, 0xa4, 0x2b));
-    painter.drawPath(back);
+    painter.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(5.5, 3.5), QPointF(7.0, 5.0), QPointF(13.5, 5.0),
+                                   QPointF(13.5, 13.5), QPointF(1.5, 13.5)}));
     painter.setBrush(QColor(0xf3, 0xc9, 0x5a));
     painter.drawPolygon(
         QPolygonF({QPointF(1.5, 13.5), QPointF(4.0, 7.5), QPointF(15.0, 7.5), QPointF(13.5, 13.5)}));

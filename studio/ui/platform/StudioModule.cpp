@@ -1,0 +1,22 @@
+#include "studio/ui/platform/StudioModule.h"
+
+#include "common/path/PathRoutines.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <string>
+
+namespace tesk {
+
+void* studioModuleEntry(const char* module, const char* entry, const char* what)
+{
+    const std::string path = StudioFolder() + module;
+    void* loaded = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* found = loaded ? ::dlsym(loaded, entry) : nullptr;
+    if (!found)
+        std::fprintf(stderr, "Cannot load the %s from %s: %s\n", what, path.c_str(), ::dlerror());
+    return found;
+}
+
+}  // namespace tesk
