@@ -41,14 +41,29 @@ int QtSettings::readInt(const std::string& section, const std::string& name, int
     return ok ? number : 0;
 }
 
+// QSettings counts every setValue as a change, and a change rewrites the whole
+// file (lock, temporary file, two syncs to disk, rename). The studio writes all
+// its values back when it ends, so a value the file already holds is left alone:
+// a session that changed nothing leaves the file untouched.
 void QtSettings::writeString(const std::string& section, const std::string& name, const std::string& value)
 {
-    m_settings.setValue(keyOf(section, name), QString::fromStdString(value));
+    const QString key = keyOf(section, name);
+    const QString text = QString::fromStdString(value);
+    const QVariant stored = m_settings.value(key);
+    if (stored.typeId() == QMetaType::QString && stored.toString() == text)
+        return;
+    m_settings.setValue(key, text);
 }
 
 void QtSettings::writeInt(const std::string& section, const std::string& name, int value)
 {
-    m_settings.setValue(keyOf(section, name), value);
+    const QString key = keyOf(section, name);
+    const QVariant stored = m_settings.value(key);
+    const bool sameNumber = (stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::Int) &&
+                            stored.toString() == QString::number(value);
+    if (sameNumber)
+        return;
+    m_settings.setValue(key, value);
 }
 
 bool QtSettings::contains(const std::string& section, const std::string& name) const
@@ -58,7 +73,9 @@ bool QtSettings::contains(const std::string& section, const std::string& name) c
 
 void QtSettings::remove(const std::string& section, const std::string& name)
 {
-    m_settings.remove(keyOf(section, name));
+    const QString key = keyOf(section, name);
+    if (m_settings.contains(key))
+        m_settings.remove(key);
 }
 
 void QtSettings::sync()

@@ -84,6 +84,9 @@ void ViewEvent::build()
 
     const ObjectRecord& main = m_document.mainObject();
     const int events = main.eventTotal();
+    const QFontMetrics rowMetrics(font());
+    QTreeWidgetItem* widest = nullptr;
+    int widestAdvance = -1;
     for (int event = 0; event < events; ++event) {
         const std::string name = main.eventName(event);
         if (name.empty())
@@ -95,9 +98,17 @@ void ViewEvent::build()
         item->setData(0, kEventRole, event);
         item->setData(0, kImageRole, view_images::toPixmap(main.eventImage(event)));
         setMarked(item, graphHasActions(main, event));
+        const int advance = rowMetrics.horizontalAdvance(item->text(0));
+        if (advance > widestAdvance) {
+            widest = item;
+            widestAdvance = advance;
+        }
     }
-    // Wide enough for the title and for every name beside its mark and image.
-    setColumnWidth(0, std::max(metrics.horizontalAdvance(eventTitle) + 80, sizeHintForColumn(0)));
+    // Wide enough for the title and for every name beside its mark and image. Every
+    // row has the same mark and image, so the row of the widest name is the widest
+    // row; measuring it alone spares laying out every row before the view is shown.
+    const int rowWidth = widest ? sizeHintForIndex(indexFromItem(widest, 0)).width() : 0;
+    setColumnWidth(0, std::max(metrics.horizontalAdvance(eventTitle) + 80, rowWidth));
     m_quiet = false;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace tesk;
 
 class ShellSettingsTest : public QObject {
@@ -49,6 +51,34 @@ private slots:
         QCOMPARE(stored.value(QStringLiteral("Hints/Wizard")).toInt(), 1);
         QCOMPARE(stored.value(QStringLiteral("Hints/Event")).toInt(), 2);
         QCOMPARE(stored.value(QStringLiteral("Hints/ActionEdit")).toInt(), 0);
+    }
+
+    // The file is replaced (a new inode) whenever QSettings writes it.
+    void writingBackUnchangedValuesLeavesTheFileAlone()
+    {
+        studioSettings().writeBack();
+        appSettings().sync();
+        const QString path = appSettings().store().fileName();
+        const auto inode = [&path] {
+            struct stat status {};
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+        };
+        const ino_t written = inode();
+        QVERIFY(written != 0);
+
+        QtSettings again;
+        StudioSettings values(again);
+        values.writeBack();
+        again.writeInt("Options", "BrowserLocal", again.readInt("Options", "BrowserLocal", 7));
+        again.writeString("Options", "Browser", again.readString("Options", "Browser", "x"));
+        again.remove("Options", "NoSuchValue");
+        again.sync();
+        QCOMPARE(inode(), written);
+
+        again.writeInt("Options", "BrowserLocal", 1);
+        again.sync();
+        QVERIFY(inode() != written);
+        QCOMPARE(QSettings(QStringLiteral("Varek"), QStringLiteral("VarekTesk")).value("Options/BrowserLocal").toInt(), 1);
     }
 
     void hintWordsByNameAreTheSameValues()
