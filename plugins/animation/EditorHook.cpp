@@ -79,7 +79,9 @@ private:
             return nullptr;
         std::string path = self.dli_fname;
         path = path.substr(0, path.find_last_of('/') + 1) + kDialogsModule;
-        void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        // Built with this plug-in: its functions are bound on first call, not all at
+        // once while the studio opens its first window.
+        void* module = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
         void* entry = module ? ::dlsym(module, kDialogsEntry) : nullptr;
         if (entry)
             m_dialogs = reinterpret_cast<AnimationEditor* (*)()>(entry)();
