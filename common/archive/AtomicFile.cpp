@@ -91,8 +91,9 @@ void removeStaleTemporaries(const std::string& folder)
     ::closedir(dir);
 }
 
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
+bool writeAll(int fd, const void* bytes, std::size_t size)
 {
+    const auto* data = static_cast<const std::uint8_t*>(bytes);
     while (size > 0) {
         ssize_t written = ::write(fd, data, size);
         if (written < 0) {
@@ -116,9 +117,7 @@ void syncFolder(const std::string& folder)
     ::close(fd);
 }
 
-}  // namespace
-
-void writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes)
+void writeBytesAtomically(const std::string& path, const void* bytes, std::size_t size)
 {
     const std::string target = saveTarget(path);
     struct stat info {};
@@ -132,7 +131,7 @@ void writeFileAtomically(const std::string& path, const std::vector<std::uint8_t
     if (fd < 0)
         fail(path, errno);
     bool ok = ::flock(fd, LOCK_EX) == 0 && ::fchmod(fd, modeFor(target)) == 0
-              && writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+              && writeAll(fd, bytes, size) && ::fsync(fd) == 0;
     int error = errno;
     if (ok && ::rename(temp.c_str(), target.c_str()) == 0) {
         ::close(fd);
@@ -146,9 +145,16 @@ void writeFileAtomically(const std::string& path, const std::vector<std::uint8_t
     fail(path, error ? error : EIO);
 }
 
+}  // namespace
+
+void writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    writeBytesAtomically(path, bytes.data(), bytes.size());
+}
+
 void writeFileAtomically(const std::string& path, const std::string& text)
 {
-    writeFileAtomically(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    writeBytesAtomically(path, text.data(), text.size());
 }
 
 }  // namespace tesk

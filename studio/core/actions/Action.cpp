@@ -174,6 +174,19 @@ std::string Action::GenerateText()
     return copyText(m_entry->generate(m_handle));
 }
 
+void Action::AppendText(std::string& text)
+{
+    // Plain Action is the class of every plug-in action and of no built-in one.
+    if (isStart() || ActionType::isBuiltIn(m_typeCode)) {
+        text += GenerateText();
+        return;
+    }
+    if (!m_owner || !m_handle || !m_entry->generate)
+        return;
+    if (const char* generated = m_entry->generate(m_handle))
+        text += generated;
+}
+
 std::string Action::Describe()
 {
     if (!m_owner || !m_handle || !m_entry->info)

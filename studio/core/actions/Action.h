@@ -46,6 +46,9 @@ public:
     virtual int EditProperties();
     // The action's record for the applet page.
     virtual std::string GenerateText();
+    // GenerateText appended to text; a plug-in action's record is copied straight
+    // from the plug-in's answer.
+    void AppendText(std::string& text);
     // One or two lines shown in the box.
     virtual std::string Describe();
     virtual void Draw(DrawingContext& dc);

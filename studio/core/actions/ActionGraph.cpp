@@ -268,6 +268,13 @@ void ActionGraph::loadActions(Archive& archive)
 
 std::string ActionGraph::GenerateParam()
 {
+    std::string param;
+    AppendParam(param);
+    return param;
+}
+
+void ActionGraph::AppendParam(std::string& page)
+{
     Action* first = startAction()->next();
 
     // One walk writes every record and gives it (and every jump) its position
@@ -281,18 +288,17 @@ std::string ActionGraph::GenerateParam()
     written.reserve(m_actions.size() * kTypicalRecordLength);
     appendChain(written, first, true, walk);
     if (m_owner && m_owner->engine().HasError())
-        return {};
+        return;
 
     const std::string eventName = m_owner ? m_owner->eventName(m_eventIndex) : std::string();
-    std::string param = "<PARAM NAME=" + eventName + " VALUE=\"";
-    const std::size_t valueStart = param.size();
-    param.reserve(valueStart + written.size() + walk.pending.size() * 8 + 4);
-    appendFilled(param, written, walk.pending);
+    page += "<PARAM NAME=" + eventName + " VALUE=\"";
+    const std::size_t valueStart = page.size();
+    page.reserve(valueStart + written.size() + walk.pending.size() * 8 + 4);
+    appendFilled(page, written, walk.pending);
     // The last record's terminator is left out.
-    if (param.size() > valueStart && param.back() == '|')
-        param.pop_back();
-    param += "\">\r\n";
-    return param;
+    if (page.size() > valueStart && page.back() == '|')
+        page.pop_back();
+    page += "\">\r\n";
 }
 
 void ActionGraph::appendFilled(std::string& out, const std::string& text, const std::vector<PendingReference>& pending)
@@ -351,7 +357,7 @@ void ActionGraph::appendChain(std::string& text, Action* first, bool topLevel, C
             continue;
         }
 
-        text += action->GenerateText();
+        action->AppendText(text);
         Action* next = action->next();
         if (next && chain.written(next)) {
             text += '$';

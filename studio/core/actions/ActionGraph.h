@@ -92,6 +92,8 @@ public:
     // The PARAM line of this event for the applet page, or the empty text when an
     // expression failed to convert.
     std::string GenerateParam();
+    // GenerateParam appended to page: a big graph's line is not copied again.
+    void AppendParam(std::string& page);
     // The records of the chain starting at first; used for the inline chain of a
     // condition target as well.
     std::string GenerateChain(Action* first, bool topLevel);

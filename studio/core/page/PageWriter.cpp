@@ -9,7 +9,10 @@
 #include "studio/core/project/ProjectDocument.h"
 #include "tesk/Version.h"
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace tesk {
@@ -168,10 +171,19 @@ void appendParameterValues(std::string& result, const std::string& text)
     }
 }
 
+// Eight bytes at a time: a page of a big project runs to megabytes.
 bool hasNonAscii(const std::string& text)
 {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (word & kHighBits)
+            return true;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
             return true;
     return false;
 }
@@ -255,7 +267,7 @@ PageText PageWriter::generate(PageMode mode)
     for (int event = 0; event < main.graphCount() && !watch.failed(main.engine()); ++event) {
         ActionGraph* graph = main.eventGraph(event);
         if (graph && graph->HasActions(0) && graph->HasActions(1))
-            parameters += graph->GenerateParam();
+            graph->AppendParam(parameters);
     }
     appendParameterValues(page, parameters);
 
@@ -274,7 +286,7 @@ PageText PageWriter::generate(PageMode mode)
         if (hasNonAscii(page))
             page.insert(line("<HTML>").size(), line(kCharsetDeclaration));
     }
-    return {page, watch.failed(main.engine())};
+    return {std::move(page), watch.failed(main.engine())};
 }
 
 }  // namespace tesk
