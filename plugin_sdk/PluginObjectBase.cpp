@@ -147,6 +147,12 @@ std::string PluginObjectBase::actionHeader(std::int32_t actionType) const
     return m_actionHeader ? copyText(m_actionHeader(m_host, actionType)) : std::string();
 }
 
+void PluginObjectBase::appendActionHeader(std::string& out, std::int32_t actionType) const
+{
+    if (const char* header = m_actionHeader ? m_actionHeader(m_host, actionType) : nullptr)
+        out += header;
+}
+
 namespace {
 
 // The characters the host's encoding rewrites: quotes, separators, escapes and

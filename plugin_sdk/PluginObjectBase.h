@@ -52,11 +52,15 @@ public:
     // actions, and returns it: a text result stays valid only until the next
     // text-returning call on the object or on any of its actions.
     const char* returnText(const std::string& text);
+    // That same buffer, for a text result built in place: a record is written into
+    // it and its c_str() returned, without a copy.
+    std::string& scratchText() { return m_scratch; }
 
     // The host services, called with the host context first. Text results are
     // copied at once; a service the studio did not supply answers empty, 0 or
     // (AddAudioResource) -1, no index.
     std::string actionHeader(std::int32_t actionType) const;                              // 3
+    void appendActionHeader(std::string& out, std::int32_t actionType) const;            // 3
     std::string encodeParameter(const std::string& text, bool last) const;               // 4
     std::string encodeParameter(std::int32_t number, bool last) const;                   // 4, as "%i"
     // The same, appended to out: a record is built a parameter at a time.

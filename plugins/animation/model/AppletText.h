@@ -8,13 +8,15 @@
 namespace tesk::animation {
 
 // Builds the applet text of one action through the studio: its header, then each
-// parameter encoded and terminated by the studio ("~", or "|" for the last).
+// parameter encoded and terminated by the studio ("~", or "|" for the last). The
+// record is written straight into the owner's scratch text, which generate()
+// answers with, so that a record is neither allocated nor copied.
 class AppletText {
 public:
-    AppletText(const sdk::PluginObjectBase& owner, std::int32_t actionType)
-        : m_owner(owner), m_text(owner.actionHeader(actionType))
+    AppletText(sdk::PluginObjectBase& owner, std::int32_t actionType) : m_owner(owner), m_text(owner.scratchText())
     {
-        m_text.reserve(kTypicalLength);
+        m_text.clear();
+        owner.appendActionHeader(m_text, actionType);
     }
 
     // A number goes as its "%i" text.
@@ -22,14 +24,12 @@ public:
     // A text goes unchanged, so that the studio resolves its {variable} references.
     void add(const std::string& text, bool last = false) { m_owner.appendParameter(m_text, text, last); }
 
-    std::string take() { return std::move(m_text); }
+    // The record, valid as a returnText() answer is.
+    const char* finish() const { return m_text.c_str(); }
 
 private:
-    // Most records fit, so that a record grows without moving.
-    static constexpr std::size_t kTypicalLength = 64;
-
-    const sdk::PluginObjectBase& m_owner;
-    std::string m_text;
+    sdk::PluginObjectBase& m_owner;
+    std::string& m_text;
 };
 
 }  // namespace tesk::animation

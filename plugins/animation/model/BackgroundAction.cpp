@@ -39,7 +39,7 @@ const char* BackgroundAction::generate()
     text.add(greenOf(colour));
     text.add(blueOf(colour));
     text.add(imageIndex, true);
-    return owner().returnText(text.take());
+    return text.finish();
 }
 
 // Color: (r,g,b) Image: "C:\...\pics\x.gif" Fit

@@ -44,7 +44,7 @@ const char* BorderAction::generate()
     text.add(style);
     text.add(edges);
     text.add(width, true);
-    return owner().returnText(text.take());
+    return text.finish();
 }
 
 const char* BorderAction::info()

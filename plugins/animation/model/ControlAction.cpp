@@ -30,7 +30,7 @@ const char* ControlAction::generate()
     } else {
         text.add(command, true);
     }
-    return owner().returnText(text.take());
+    return text.finish();
 }
 
 const char* ControlAction::info()

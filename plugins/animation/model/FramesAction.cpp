@@ -58,7 +58,7 @@ const char* FramesAction::generate()
         text.add(audioIndices[i]);
         text.add(urls[i], i + 1 == frames);
     }
-    return owner().returnText(text.take());
+    return text.finish();
 }
 
 const char* FramesAction::info()

@@ -125,7 +125,7 @@ const char* PathAction::generate()
     default:
         break;
     }
-    return owner().returnText(text.take());
+    return text.finish();
 }
 
 const char* PathAction::info()
