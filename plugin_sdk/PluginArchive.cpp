@@ -4,20 +4,20 @@
 
 namespace tesk::sdk {
 
-bool PluginArchive::usable() const
+bool PluginArchive::usable(const OvixArchive* archive)
 {
-    return m_archive && m_archive->isLoading && m_archive->readInt && m_archive->writeInt && m_archive->readString
-        && m_archive->writeString;
+    return archive && archive->isLoading && archive->readInt && archive->writeInt && archive->readString
+        && archive->writeString;
 }
 
 bool PluginArchive::isLoading() const
 {
-    return usable() && m_archive->isLoading(m_archive) != 0;
+    return m_usable && m_archive->isLoading(m_archive) != 0;
 }
 
 bool PluginArchive::failed() const
 {
-    return !usable() || m_failed || (m_archive->failed && m_archive->failed(m_archive) != 0);
+    return stopped() || (m_archive->failed && m_archive->failed(m_archive) != 0);
 }
 
 void PluginArchive::fail()
@@ -30,7 +30,8 @@ void PluginArchive::fail()
 std::int32_t PluginArchive::readInt()
 {
     std::int32_t value = 0;
-    if (failed())
+    // A record is read a field at a time and checked with failed() at its end.
+    if (stopped())
         return 0;
     if (!m_archive->readInt(m_archive, &value)) {
         fail();  // in case the studio's handle did not record it itself

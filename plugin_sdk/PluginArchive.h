@@ -15,7 +15,7 @@ namespace tesk::sdk {
 // still works: the helper then remembers its own failures.
 class PluginArchive {
 public:
-    explicit PluginArchive(OvixArchive* archive) : m_archive(archive) {}
+    explicit PluginArchive(OvixArchive* archive) : m_archive(archive), m_usable(usable(archive)) {}
 
     bool isLoading() const;
     bool failed() const;
@@ -31,9 +31,14 @@ public:
     void writeString(const std::string& text);
 
 private:
-    bool usable() const;
+    static bool usable(const OvixArchive* archive);
+    // No call to make, or a failure already seen through this helper: a read or
+    // write answers at once. The studio's own failures are sticky in its handle,
+    // which answers 0 to every later call.
+    bool stopped() const { return !m_usable || m_failed; }
 
     OvixArchive* m_archive;
+    bool m_usable;
     bool m_failed = false;
 };
 

@@ -128,22 +128,24 @@ private:
     void switchOwner(ActionOwner* owner);
     void serializePluginData(Archive& archive);
 
-    int m_id = -1;
+    // Pointers first, then the numbers, then the bytes: a big project holds a great
+    // many actions, and no padding sits between the fields.
+    ActionOwner* m_owner;
+    const ActionEntryPoints* m_entry = nullptr;
+    OvixActionHandle m_handle = nullptr;
     Action* m_next = nullptr;
+    std::string m_comment;
+    Point m_position;
+    Size m_size = kBoxSize;
+    Size m_inset = kInset;
+    int m_typeCode;
+    int m_id = -1;
     int m_loadedNextId = -1;
     // The stored owner page index of an action whose owner is missing, written back unchanged.
     int m_missingOwnerIndex = 0;
     bool m_countsReference = false;
-    std::string m_comment;
     std::uint8_t m_loadedSchema = 1;
     std::uint8_t m_currentSchema = 1;
-    OvixActionHandle m_handle = nullptr;
-    Point m_position;
-    int m_typeCode;
-    ActionOwner* m_owner;
-    const ActionEntryPoints* m_entry = nullptr;
-    Size m_size = kBoxSize;
-    Size m_inset = kInset;
 };
 
 }  // namespace tesk

@@ -286,12 +286,21 @@ void ProjectDocument::recountReferences()
     for (const auto& record : m_inserted)
         counts[record.get()] = 0;
 
+    // Actions come in long runs of one owner: its count is looked up once a run.
     auto countActionsOf = [&counts](const ObjectRecord& record) {
+        const ActionOwner* runOwner = nullptr;
+        int* runCount = nullptr;
         for (int event = 0; event < record.graphCount(); ++event) {
             for (const auto& action : record.eventGraph(event)->actions()) {
-                auto found = action->isStart() ? counts.end() : counts.find(action->owner());
-                if (found != counts.end())
-                    ++found->second;
+                if (action->isStart())
+                    continue;
+                if (action->owner() != runOwner) {
+                    runOwner = action->owner();
+                    const auto found = counts.find(runOwner);
+                    runCount = found != counts.end() ? &found->second : nullptr;
+                }
+                if (runCount)
+                    ++*runCount;
             }
         }
     };
