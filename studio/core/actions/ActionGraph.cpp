@@ -256,12 +256,17 @@ void ActionGraph::loadActions(Archive& archive)
     }
 
     // Ids are array positions, so a stored id finds its action by index. Nothing
-    // links to the start action.
-    Renumber();
+    // links to the start action. One pass numbers and links: a big graph does not
+    // fit in the cache, and every pass over it reads it from memory again.
     const int total = count();
-    const auto byPosition = [this, total](int id) -> Action* { return id > 0 && id < total ? at(id) : nullptr; };
-    for (const auto& action : m_actions)
+    const std::function<Action*(int)> byPosition = [this, total](int id) -> Action* {
+        return id > 0 && id < total ? at(id) : nullptr;
+    };
+    for (int i = 0; i < total; ++i) {
+        Action* action = at(i);
+        action->setId(i);
         action->ResolveLoadedLinks(byPosition);
+    }
 }
 
 // ---- Applet text --------------------------------------------------------------------------
