@@ -61,22 +61,22 @@ void Archive::readBytes(void* data, std::size_t size)
 
 std::uint8_t Archive::readByte()
 {
-    std::uint8_t value = 0;
-    readBytes(&value, 1);
-    return value;
+    std::uint8_t bytes[1];
+    readField(bytes);
+    return bytes[0];
 }
 
 std::uint16_t Archive::readWord()
 {
     std::uint8_t bytes[2];
-    readBytes(bytes, 2);
+    readField(bytes);
     return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
 }
 
 std::uint32_t Archive::readDword()
 {
     std::uint8_t bytes[4];
-    readBytes(bytes, 4);
+    readField(bytes);
     return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
            (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
 }

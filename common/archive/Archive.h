@@ -48,6 +48,15 @@ public:
     ByteStream& stream() { return m_stream; }
 
 private:
+    // A field of a fixed size: taken from the fetched bytes with a copy the compiler
+    // sees the size of, since a project holds millions of small fields.
+    template <std::size_t Size>
+    void readField(std::uint8_t (&bytes)[Size])
+    {
+        if (!m_stream.readFetched(bytes, Size))
+            readBytes(bytes, Size);
+    }
+
     std::uint32_t readStringLength(bool& wide);
 
     ByteStream& m_stream;
