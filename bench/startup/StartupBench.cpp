@@ -30,7 +30,7 @@ void BM_StudioAgainstBareWindow(benchmark::State& state)
               startRun({TESK_BENCH_BARE_WINDOW}, bareHome));
 }
 
-BENCHMARK(BM_StudioAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_StudioAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(31);
 
 }  // namespace
 }  // namespace tesk::bench

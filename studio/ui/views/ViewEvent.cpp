@@ -153,8 +153,17 @@ void ViewEvent::setCurrentEvent(int event)
         return;
     const bool wasQuiet = m_quiet;
     m_quiet = true;
-    setCurrentItem(item);
-    scrollToItem(item);
+    if (isVisible()) {
+        setCurrentItem(item);
+        scrollToItem(item);
+    } else {
+        // Before the list is first shown, choosing a row lays out every row for a
+        // repaint of the focus frame across the columns, and the first paint lays
+        // them out again; a hidden list scrolls to its current row when shown.
+        setAllColumnsShowFocus(false);
+        setCurrentItem(item);
+        setAllColumnsShowFocus(true);
+    }
     m_quiet = wasQuiet;
 }
 
