@@ -109,22 +109,61 @@ std::string commentLine()
                 + " (" + version::kMakerWebAddress + ") -->");
 }
 
+bool isEscaped(char c)
+{
+    return c == '"' || c == '&' || c == '<' || c == '>';
+}
+
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// A high bit set in the byte of word equal to c, and maybe in bytes above it: the
+// lowest set bit marks the first such byte exactly.
+constexpr std::uint64_t bytesEqualTo(std::uint64_t word, char c)
+{
+    const std::uint64_t differences = word ^ (kEveryByte * static_cast<unsigned char>(c));
+    return (differences - kEveryByte) & ~differences & kHighBits;
+}
+
+// The position of the first of " & < > in text from from on, or size. A page's
+// values run to megabytes, so they are searched eight bytes at a time.
+std::size_t findEscaped(const char* text, std::size_t from, std::size_t size)
+{
+    for (; from + sizeof(std::uint64_t) <= size; from += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text + from, sizeof word);
+        const std::uint64_t found =
+            bytesEqualTo(word, '"') | bytesEqualTo(word, '&') | bytesEqualTo(word, '<') | bytesEqualTo(word, '>');
+        if (found)
+            return from + static_cast<std::size_t>(__builtin_ctzll(found) / 8);
+    }
+    while (from < size && !isEscaped(text[from]))
+        ++from;
+    return from;
+}
+#else
+std::size_t findEscaped(const char* text, std::size_t from, std::size_t size)
+{
+    while (from < size && !isEscaped(text[from]))
+        ++from;
+    return from;
+}
+#endif
+
 // Appends the text of an attribute value as an HTML parser must see it to hand
 // back exactly these characters; runs without " & < > are copied whole.
 void appendEscaped(std::string& out, const char* text, std::size_t size)
 {
     std::size_t plain = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        const char* entity = nullptr;
-        switch (text[i]) {
-        case '"': entity = "&quot;"; break;
-        case '&': entity = "&amp;"; break;
-        case '<': entity = "&lt;"; break;
-        case '>': entity = "&gt;"; break;
-        default: continue;
-        }
+    for (std::size_t i = findEscaped(text, 0, size); i < size; i = findEscaped(text, plain, size)) {
         out.append(text + plain, i - plain);
-        out += entity;
+        switch (text[i]) {
+        case '"': out.append("&quot;", 6); break;
+        case '&': out.append("&amp;", 5); break;
+        case '<': out.append("&lt;", 4); break;
+        default: out.append("&gt;", 4); break;
+        }
         plain = i + 1;
     }
     out.append(text + plain, size - plain);

@@ -280,6 +280,17 @@ TEST_F(PageWriterTest, ParameterValuesAreEscapedForHtmlParsers)
                     "</APPLET>\r\n");
 }
 
+// Escapes are found wherever they fall: at the end of an eight-byte run, beside
+// UTF-8 bytes, and in the last bytes of a value.
+TEST_F(PageWriterTest, EscapesAreFoundAtEveryPosition)
+{
+    main().setName("abcdefg<ijklmno\"qrstuv&\xC3\xBCxyz>ABCDEFGH<");
+    const std::string text = page(PageMode::Applet).text;
+    EXPECT_NE(text.find("<PARAM NAME=name VALUE=\"abcdefg&lt;ijklmno&quot;qrstuv&amp;\xC3\xBCxyz&gt;ABCDEFGH&lt;\">\r\n"),
+              std::string::npos)
+        << text;
+}
+
 // A text with line breaks of its own is escaped as a whole.
 TEST_F(PageWriterTest, ValuesWithLineBreaksAreEscapedWhole)
 {
