@@ -34,7 +34,7 @@ std::string copyText(const char* text)
 }  // namespace
 
 Action::Action(ActionOwner* owner, int typeCode, Point position, const void* pluginInit)
-    : m_owner(owner), m_position(position), m_typeCode(typeCode)
+    : m_owner(owner), m_typeCode(typeCode), m_position(position)
 {
     bindToOwner(pluginInit);
     restoreOwnerReference();

@@ -128,24 +128,26 @@ private:
     void switchOwner(ActionOwner* owner);
     void serializePluginData(Archive& archive);
 
-    // Pointers first, then the numbers, then the bytes: a big project holds a great
-    // many actions, and no padding sits between the fields.
+    // A big project holds a great many actions: no padding sits between the fields,
+    // and what the passes over a whole graph read (links, ids, the owner and the
+    // plug-in handle) shares the first 64 bytes with the table of virtual functions,
+    // so that numbering and linking a loaded graph reads one cache line an action.
+    Action* m_next = nullptr;
     ActionOwner* m_owner;
     const ActionEntryPoints* m_entry = nullptr;
     OvixActionHandle m_handle = nullptr;
-    Action* m_next = nullptr;
-    std::string m_comment;
-    Point m_position;
-    Size m_size = kBoxSize;
-    Size m_inset = kInset;
-    int m_typeCode;
     int m_id = -1;
     int m_loadedNextId = -1;
+    int m_typeCode;
     // The stored owner page index of an action whose owner is missing, written back unchanged.
     int m_missingOwnerIndex = 0;
     bool m_countsReference = false;
     std::uint8_t m_loadedSchema = 1;
     std::uint8_t m_currentSchema = 1;
+    std::string m_comment;
+    Point m_position;
+    Size m_size = kBoxSize;
+    Size m_inset = kInset;
 };
 
 }  // namespace tesk

@@ -19,6 +19,14 @@ constexpr bool kPooled = true;
 constexpr std::size_t kGranule = 16;
 constexpr std::size_t kLargestSlot = 512;
 constexpr std::size_t kBlockSize = 64 * 1024;
+// Blocks start on a cache line, so that an action of 128 bytes fills two lines
+// rather than touching three.
+constexpr std::align_val_t kBlockAlignment{64};
+
+struct BlockRelease {
+    void operator()(std::byte* block) const { ::operator delete[](block, kBlockAlignment); }
+};
+using Block = std::unique_ptr<std::byte[], BlockRelease>;
 
 // The free slots of each size class, as a list threaded through the slots, and
 // the untouched end of the newest block, from which new slots are cut in order.
@@ -56,7 +64,7 @@ private:
         if (m_unusedSize < slotSize) {
             // What is left of the old block is too small for this class; a block
             // is not cleared, as every action sets all of itself.
-            m_blocks.emplace_back(new std::byte[kBlockSize]);
+            m_blocks.emplace_back(static_cast<std::byte*>(::operator new[](kBlockSize, kBlockAlignment)));
             m_unused = m_blocks.back().get();
             m_unusedSize = kBlockSize;
         }
@@ -68,7 +76,7 @@ private:
 
     std::mutex m_mutex;
     std::array<FreeSlot*, kLargestSlot / kGranule + 1> m_free{};
-    std::vector<std::unique_ptr<std::byte[]>> m_blocks;
+    std::vector<Block> m_blocks;
     std::byte* m_unused = nullptr;
     std::size_t m_unusedSize = 0;
 };
