@@ -16,7 +16,7 @@
 
 #include <map>
 #include <set>
-#include <unordered_set>
+#include <vector>
 
 namespace tesk {
 
@@ -46,23 +46,44 @@ std::string placeOf(const ObjectRecord& main, int event, int position, const Act
     return place;
 }
 
-// The actions that a chain from the start action reaches.
-std::unordered_set<const Action*> reachable(const ActionGraph& graph)
+// Which positions of graph a chain from the start action reaches. The walk finds
+// an action's position through its id, numbered here by position and put back
+// afterwards: a set of a big graph's actions costs far more than the walk.
+std::vector<bool> reachedPositions(const ActionGraph& graph)
 {
-    std::unordered_set<const Action*> seen;
-    seen.reserve(static_cast<std::size_t>(graph.count()));
+    const int total = graph.count();
+    std::vector<int> ids(static_cast<std::size_t>(total));
+    for (int position = 0; position < total; ++position) {
+        ids[static_cast<std::size_t>(position)] = graph.at(position)->id();
+        graph.at(position)->setId(position);
+    }
+    struct IdsBack {
+        const ActionGraph& graph;
+        const std::vector<int>& ids;
+        ~IdsBack()
+        {
+            for (int position = 0; position < graph.count(); ++position)
+                graph.at(position)->setId(ids[static_cast<std::size_t>(position)]);
+        }
+    } idsBack{graph, ids};
+
+    std::vector<bool> reached(static_cast<std::size_t>(total), false);
     std::vector<const Action*> pending{graph.at(0)};
     while (!pending.empty()) {
         const Action* action = pending.back();
         pending.pop_back();
-        if (!action || !seen.insert(action).second)
+        const int position = action ? action->id() : -1;
+        // A link into another graph, or one already followed, ends this branch.
+        if (position < 0 || position >= total || graph.at(position) != action ||
+            reached[static_cast<std::size_t>(position)])
             continue;
+        reached[static_cast<std::size_t>(position)] = true;
         pending.push_back(action->next());
         const auto* condition = action->isCondition() ? dynamic_cast<const ConditionAction*>(action) : nullptr;
         if (condition)
             pending.push_back(condition->conditionTarget());
     }
-    return seen;
+    return reached;
 }
 
 // Where an action stands, named only when a problem is found there: most actions
@@ -106,11 +127,11 @@ public:
             const ActionGraph* graph = main.eventGraph(event);
             if (!graph || graph->count() == 0)
                 continue;
-            const std::unordered_set<const Action*> reached = reachable(*graph);
+            const std::vector<bool> reached = reachedPositions(*graph);
             for (int position = 1; position < graph->count(); ++position) {
                 Action& action = *graph->at(position);
                 const Site place(main, event, position, action);
-                if (!reached.count(&action))
+                if (!reached[static_cast<std::size_t>(position)])
                     add(ProjectProblem::Kind::UnreachableAction, event, position, place,
                         "No chain from the start action reaches this action.");
                 checkUserEvent(action, event, position, place);

@@ -241,6 +241,28 @@ TEST_F(CommandLineProcessTest, CheckWarnsOfUnreachableActionsAndUnhandledUserEve
                           "MouseDown, action 1 (Stop): No chain from the start action reaches this action.\n");
 }
 
+// A condition's target and what follows it are reached; a loop back to an earlier
+// action ends its branch; an action that only an unreached one links to is not.
+TEST_F(CommandLineProcessTest, CheckFollowsConditionTargetsAndLoops)
+{
+    auto& condition = add<ConditionAction>(ActionType::Condition);
+    condition.setExpression("1 = 1");
+    auto& target = add<StopAction>(ActionType::Stop);
+    auto& afterTarget = add<StopAction>(ActionType::Stop);
+    auto& next = add<StopAction>(ActionType::Stop);
+    auto& stray = add<StopAction>(ActionType::Stop);
+    auto& strayNext = add<StopAction>(ActionType::Stop);
+    chain({&start(), &condition, &next});
+    condition.setConditionTargetLink(&target);
+    target.setNext(&afterTarget);
+    afterTarget.setNext(&condition);
+    stray.setNext(&strayNext);
+    const Outcome result = run({"--check", save()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "PageEnter, action 5 (Stop): No chain from the start action reaches this action.\n"
+                          "PageEnter, action 6 (Stop): No chain from the start action reaches this action.\n");
+}
+
 TEST_F(CommandLineProcessTest, CheckFailsWhenTwoResourcesPublishToOneName)
 {
     auto& first = add<AudioAction>(ActionType::Audio);
