@@ -174,10 +174,15 @@ std::string Action::GenerateText()
     return copyText(m_entry->generate(m_handle));
 }
 
+// Plain Action is the class of every plug-in action and of no built-in one.
+bool Action::isPluginAction() const
+{
+    return !isStart() && !ActionType::isBuiltIn(m_typeCode);
+}
+
 void Action::AppendText(std::string& text)
 {
-    // Plain Action is the class of every plug-in action and of no built-in one.
-    if (isStart() || ActionType::isBuiltIn(m_typeCode)) {
+    if (!isPluginAction()) {
         text += GenerateText();
         return;
     }
@@ -185,6 +190,18 @@ void Action::AppendText(std::string& text)
         return;
     if (const char* generated = m_entry->generate(m_handle))
         text += generated;
+}
+
+void Action::AppendDescription(std::string& text)
+{
+    if (!isPluginAction()) {
+        text += Describe();
+        return;
+    }
+    if (!m_owner || !m_handle || !m_entry->info)
+        return;
+    if (const char* info = m_entry->info(m_handle))
+        text += info;
 }
 
 std::string Action::Describe()

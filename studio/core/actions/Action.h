@@ -51,6 +51,9 @@ public:
     void AppendText(std::string& text);
     // One or two lines shown in the box.
     virtual std::string Describe();
+    // Describe appended to text; a plug-in action's lines are copied straight from
+    // the plug-in's answer.
+    void AppendDescription(std::string& text);
     virtual void Draw(DrawingContext& dc);
     virtual void DrawSelection(DrawingContext& dc);
     // Clears a link to target; true when one was cleared.
@@ -121,6 +124,7 @@ protected:
                                     MessagePort::Buttons buttons) const;
 
 private:
+    bool isPluginAction() const;
     void bindToOwner(const void* pluginInit);
     void releaseHandle();
     // Moves a loaded action to the object named by its stored page index: the

@@ -31,9 +31,25 @@ void appendOneLine(std::string& out, const std::string& text, std::size_t start)
 
 }  // namespace
 
+namespace {
+constexpr std::size_t kListingPiece = 64 * 1024;
+}  // namespace
+
 ProjectCheck::ProjectCheck(ProjectDocument& document, CommandLineMessagePort& messages, std::ostream* listing)
     : m_document(document), m_messages(messages), m_listing(listing)
 {
+}
+
+ProjectCheck::~ProjectCheck()
+{
+    flushListing();
+}
+
+void ProjectCheck::flushListing()
+{
+    if (m_listing && !m_listingLines.empty())
+        m_listing->write(m_listingLines.data(), static_cast<std::streamsize>(m_listingLines.size()));
+    m_listingLines.clear();
 }
 
 bool ProjectCheck::run()
@@ -65,6 +81,7 @@ bool ProjectCheck::run()
             ++advisories;
     }
     m_messages.setContext({});
+    flushListing();
     return m_messages.shownCount() - advisories == shownBefore;
 }
 
@@ -73,7 +90,7 @@ bool ProjectCheck::run()
 // with each of them.
 void ProjectCheck::checkAction(Action& action)
 {
-    ObjectRecord* owner = ObjectRecord::of(action.owner());
+    ObjectRecord* owner = m_records.of(action.owner());
     if (!owner)
         return;
     const ObjectRecord::ActionFiles files = owner->filesOf(action);
@@ -86,12 +103,13 @@ void ProjectCheck::checkAction(Action& action)
 
 void ProjectCheck::checkExpressions(Action& action)
 {
-    if (auto* condition = dynamic_cast<ConditionAction*>(&action)) {
+    if (auto* condition = action.isCondition() ? dynamic_cast<ConditionAction*>(&action) : nullptr) {
         std::string coded;
         action.owner()->engine().Convert(condition->expression(), coded);
         return;
     }
-    action.GenerateText();
+    m_generated.clear();
+    action.AppendText(m_generated);
 }
 
 void ProjectCheck::checkAudioFile(const std::string& path)
@@ -110,7 +128,7 @@ bool ProjectCheck::reportMissing(const std::string& path)
     return true;
 }
 
-void ProjectCheck::describe(const std::string& eventName, int position, Action& action, ActionLabel& label) const
+void ProjectCheck::describe(const std::string& eventName, int position, Action& action, ActionLabel& label)
 {
     label.place.assign(eventName).append(", action ").append(std::to_string(position));
     label.description.clear();
@@ -124,7 +142,9 @@ void ProjectCheck::describe(const std::string& eventName, int position, Action& 
     if (!owner->isMain())
         label.type.append(" of ").append(owner->name());
     // A Condition describes itself as its name, a line break and its expression.
-    const std::string description = action.Describe();
+    std::string& description = m_description;
+    description.clear();
+    action.AppendDescription(description);
     const bool headed = description.compare(0, name.size(), name) == 0 &&
                         description.compare(name.size(), 2, "\r\n") == 0;
     appendOneLine(label.description, description, headed ? name.size() + 2 : 0);
@@ -133,11 +153,10 @@ void ProjectCheck::describe(const std::string& eventName, int position, Action& 
 void ProjectCheck::announce(const ActionLabel& label)
 {
     m_line.assign(label.place).append(" (").append(label.type);
-    const std::size_t head = m_line.size();
     if (m_listing) {
-        m_line.append("): ").append(label.description).push_back('\n');
-        m_listing->write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
-        m_line.resize(head);
+        m_listingLines.append(m_line).append("): ").append(label.description).push_back('\n');
+        if (m_listingLines.size() >= kListingPiece)
+            flushListing();
     }
     if (!label.description.empty())
         m_line.append(": ").append(label.description);

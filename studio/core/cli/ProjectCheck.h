@@ -1,5 +1,7 @@
 #pragma once
 
+#include "studio/core/host/ObjectRecord.h"
+
 #include <ostream>
 #include <string>
 
@@ -25,6 +27,10 @@ public:
         "This audio is not in the correct format.  It should be Sun '.au' format, 8000 Hz, mono, \xC2\xB5-law.";
 
     ProjectCheck(ProjectDocument& document, CommandLineMessagePort& messages, std::ostream* listing = nullptr);
+    // Writes what is left of the listing.
+    ~ProjectCheck();
+    ProjectCheck(const ProjectCheck&) = delete;
+    ProjectCheck& operator=(const ProjectCheck&) = delete;
 
     // True when nothing was reported.
     bool run();
@@ -41,14 +47,23 @@ private:
     void checkAudioFile(const std::string& path);
     bool reportMissing(const std::string& path);
     // Fills label (its strings keep their room from one action to the next).
-    void describe(const std::string& eventName, int position, Action& action, ActionLabel& label) const;
+    void describe(const std::string& eventName, int position, Action& action, ActionLabel& label);
     // The listing line and the message context of the action labelled.
     void announce(const ActionLabel& label);
+    // Hands the listing's lines gathered so far to the stream.
+    void flushListing();
 
     ProjectDocument& m_document;
     CommandLineMessagePort& m_messages;
     std::ostream* m_listing;
     std::string m_line;
+    // The listing of a big project runs to megabytes: its lines are written in
+    // large pieces rather than one call each.
+    std::string m_listingLines;
+    // Room kept from one action to the next for its description and its page text.
+    std::string m_description;
+    std::string m_generated;
+    OwnerRecords m_records;
 };
 
 }  // namespace tesk

@@ -150,8 +150,10 @@ private:
 
     void checkUserEvent(const Action& action, int event, int position, const Site& place)
     {
+        if (action.typeCode() != ActionType::Event)
+            return;
         const auto* raise = dynamic_cast<const EventAction*>(&action);
-        const ObjectRecord* owner = ObjectRecord::of(action.owner());
+        const ObjectRecord* owner = m_records.of(action.owner());
         // Inserted objects handle their events in their own projects.
         if (!raise || !owner || !owner->isMain() || !raise->isUserEvent())
             return;
@@ -166,7 +168,7 @@ private:
     // alone has prepared its resources.
     void checkResources(Action& action, int event, int position, const Site& place)
     {
-        ObjectRecord* owner = ObjectRecord::of(action.owner());
+        ObjectRecord* owner = m_records.of(action.owner());
         if (!owner)
             return;
         const ObjectRecord::ActionFiles files = owner->filesOf(action);
@@ -198,7 +200,7 @@ private:
         RecordingPort recorder;
         MessagePort* shown = engine.messagePort();
         engine.SetMessagePort(&recorder);
-        if (auto* condition = dynamic_cast<ConditionAction*>(&action)) {
+        if (auto* condition = action.isCondition() ? dynamic_cast<ConditionAction*>(&action) : nullptr) {
             std::string coded;
             engine.Convert(condition->expression(), coded);
         } else {
@@ -231,6 +233,7 @@ private:
     bool m_everything;
     std::vector<ProjectProblem> m_problems;
     std::map<std::string, std::set<std::string>> m_byName;
+    OwnerRecords m_records;
 };
 
 }  // namespace

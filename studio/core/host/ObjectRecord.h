@@ -168,4 +168,22 @@ private:
     const StudioPorts& m_ports;
 };
 
+// ObjectRecord::of for the actions of a graph, which come in long runs of one
+// owner: the cast is made once a run.
+class OwnerRecords {
+public:
+    ObjectRecord* of(ActionOwner* owner)
+    {
+        if (owner != m_owner) {
+            m_owner = owner;
+            m_record = ObjectRecord::of(owner);
+        }
+        return m_record;
+    }
+
+private:
+    ActionOwner* m_owner = nullptr;
+    ObjectRecord* m_record = nullptr;
+};
+
 }  // namespace tesk
