@@ -204,7 +204,8 @@ private:
             std::string coded;
             engine.Convert(condition->expression(), coded);
         } else {
-            action.GenerateText();
+            m_generated.clear();
+            action.AppendText(m_generated);
         }
         engine.SetMessagePort(shown);
         for (const std::string& text : recorder.texts)
@@ -234,6 +235,8 @@ private:
     std::vector<ProjectProblem> m_problems;
     std::map<std::string, std::set<std::string>> m_byName;
     OwnerRecords m_records;
+    // Room kept from one action to the next for its page text.
+    std::string m_generated;
 };
 
 }  // namespace
