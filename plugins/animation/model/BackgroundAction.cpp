@@ -10,7 +10,7 @@
 
 namespace tesk::animation {
 
-BackgroundAction::BackgroundAction(AnimationObject& owner, const BackgroundInit* init) : PluginActionBase(owner)
+BackgroundAction::BackgroundAction(AnimationObject& owner, const BackgroundInit* init) : PooledAction(owner)
 {
     if (!init)
         return;

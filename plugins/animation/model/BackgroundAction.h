@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugin_sdk/PluginActionBase.h"
+#include "plugins/animation/model/PooledAction.h"
 #include "plugins/animation/model/Colour.h"
 #include "plugins/animation/model/InitRecords.h"
 
@@ -12,7 +12,7 @@ namespace tesk::animation {
 class AnimationObject;
 
 // Type 20: sets the object's background colour and, optionally, an image.
-class BackgroundAction : public sdk::PluginActionBase {
+class BackgroundAction : public PooledAction {
 public:
     BackgroundAction(AnimationObject& owner, const BackgroundInit* init = nullptr);
 

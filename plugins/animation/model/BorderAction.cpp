@@ -14,7 +14,7 @@ const char* borderStyleName(std::int32_t style)
     return style >= 0 && style < 4 ? names[style] : "";
 }
 
-BorderAction::BorderAction(AnimationObject& owner, const BorderInit* init) : PluginActionBase(owner)
+BorderAction::BorderAction(AnimationObject& owner, const BorderInit* init) : PooledAction(owner)
 {
     if (!init)
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugin_sdk/PluginActionBase.h"
+#include "plugins/animation/model/PooledAction.h"
 #include "plugins/animation/model/Colour.h"
 #include "plugins/animation/model/InitRecords.h"
 
@@ -11,7 +11,7 @@ namespace tesk::animation {
 class AnimationObject;
 
 // Type 25: sets the border drawn around the object.
-class BorderAction : public sdk::PluginActionBase {
+class BorderAction : public PooledAction {
 public:
     enum Edge : std::int32_t { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8, kAllEdges = 15 };
 

@@ -9,7 +9,7 @@ namespace tesk::animation {
 
 ControlAction::ControlAction(AnimationObject& owner, std::int32_t type, const char* positionLabel,
                              std::int32_t defaultDuration)
-    : PluginActionBase(owner), duration(defaultDuration), m_type(type), m_positionLabel(positionLabel)
+    : PooledAction(owner), duration(defaultDuration), m_type(type), m_positionLabel(positionLabel)
 {
 }
 

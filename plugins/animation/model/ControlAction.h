@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugin_sdk/PluginActionBase.h"
+#include "plugins/animation/model/PooledAction.h"
 
 #include <cstdint>
 
@@ -10,7 +10,7 @@ class AnimationObject;
 
 // What Frame Control and Path Control share: a command for a running sequence,
 // the 0-based position (frame or step) to restart at and a new duration.
-class ControlAction : public sdk::PluginActionBase {
+class ControlAction : public PooledAction {
 public:
     enum Command : std::int32_t { kRestart = 0, kDuration = 1, kPause = 2, kResume = 3 };
 

@@ -12,7 +12,7 @@
 
 namespace tesk::animation {
 
-FramesAction::FramesAction(AnimationObject& owner, const FramesInit* init) : PluginActionBase(owner)
+FramesAction::FramesAction(AnimationObject& owner, const FramesInit* init) : PooledAction(owner)
 {
     if (!init)
         return;

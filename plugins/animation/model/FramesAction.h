@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugin_sdk/PluginActionBase.h"
+#include "plugins/animation/model/PooledAction.h"
 #include "plugins/animation/model/InitRecords.h"
 
 #include <cstdint>
@@ -13,7 +13,7 @@ class AnimationObject;
 
 // Type 21: sets the sequence of frame images, each with an optional audio file
 // and URL, and starts playing it.
-class FramesAction : public sdk::PluginActionBase {
+class FramesAction : public PooledAction {
 public:
     FramesAction(AnimationObject& owner, const FramesInit* init = nullptr);
 

@@ -38,7 +38,7 @@ const char* horizontalName(std::int32_t horizontal)
     return nameOf(horizontal, names);
 }
 
-PathAction::PathAction(AnimationObject& owner, const PathInit* init) : PluginActionBase(owner)
+PathAction::PathAction(AnimationObject& owner, const PathInit* init) : PooledAction(owner)
 {
     if (!init)
         return;

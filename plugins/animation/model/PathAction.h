@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugin_sdk/PluginActionBase.h"
+#include "plugins/animation/model/PooledAction.h"
 #include "plugins/animation/model/InitRecords.h"
 
 #include <cstdint>
@@ -12,7 +12,7 @@ namespace tesk::animation {
 class AnimationObject;
 
 // Type 23: sets a path and starts moving the object along it step by step.
-class PathAction : public sdk::PluginActionBase {
+class PathAction : public PooledAction {
 public:
     enum PathType : std::int32_t { kRandom = 1, kPredefined = 2, kCoordinates = 3, kSingle = 4 };
 
