@@ -1,10 +1,10 @@
 #include "studio/core/actions/Action.h"
 
 #include "common/archive/Archive.h"
+#include "common/memory/SlotPool.h"
 #include "studio/core/actions/ConnectionRouting.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/actions/ActionOwner.h"
-#include "studio/core/actions/ActionStorage.h"
 #include "studio/core/actions/PluginArchive.h"
 #include "studio/core/ports/ActionEditorPort.h"
 #include "studio/core/ports/HintWordsPort.h"
@@ -26,6 +26,11 @@ constexpr int kCanvasLimit = 1 << 28;
 
 const ActionEntryPoints kNoEntryPoints;
 
+// Actions of every class, in one pool: the actions of a graph lie together in
+// memory in the order they were made. Constant-initialised and never destroyed,
+// so an action released during the exit of the process still finds it.
+SlotPool actionPool(SlotPool::Blocks::Kept);
+
 std::string copyText(const char* text)
 {
     return text ? std::string(text) : std::string();
@@ -42,12 +47,12 @@ Action::Action(ActionOwner* owner, int typeCode, Point position, const void* plu
 
 void* Action::operator new(std::size_t size)
 {
-    return ActionStorage::allocate(size);
+    return actionPool.allocate(size);
 }
 
 void Action::operator delete(void* slot, std::size_t size)
 {
-    ActionStorage::release(slot, size);
+    actionPool.release(slot, size);
 }
 
 Action::~Action()
@@ -167,48 +172,42 @@ int Action::EditProperties()
     return m_entry->edit(m_handle);
 }
 
-std::string Action::GenerateText()
-{
-    if (!m_owner || !m_handle || !m_entry->generate)
-        return {};
-    return copyText(m_entry->generate(m_handle));
-}
-
 // Plain Action is the class of every plug-in action and of no built-in one.
 bool Action::isPluginAction() const
 {
     return !isStart() && !ActionType::isBuiltIn(m_typeCode);
 }
 
-void Action::AppendText(std::string& text)
+const char* Action::pluginText(ActionGenerateFn ActionEntryPoints::*exported) const
 {
-    if (!isPluginAction()) {
-        text += GenerateText();
-        return;
-    }
-    if (!m_owner || !m_handle || !m_entry->generate)
-        return;
-    if (const char* generated = m_entry->generate(m_handle))
-        text += generated;
+    const ActionGenerateFn call = m_owner && m_handle ? m_entry->*exported : nullptr;
+    return call ? call(m_handle) : nullptr;
 }
 
-void Action::AppendDescription(std::string& text)
+std::string Action::GenerateText()
 {
-    if (!isPluginAction()) {
-        text += Describe();
-        return;
-    }
-    if (!m_owner || !m_handle || !m_entry->info)
-        return;
-    if (const char* info = m_entry->info(m_handle))
-        text += info;
+    return copyText(pluginText(&ActionEntryPoints::generate));
+}
+
+void Action::AppendText(std::string& text)
+{
+    if (!isPluginAction())
+        text += GenerateText();
+    else if (const char* generated = pluginText(&ActionEntryPoints::generate))
+        text += generated;
 }
 
 std::string Action::Describe()
 {
-    if (!m_owner || !m_handle || !m_entry->info)
-        return {};
-    return copyText(m_entry->info(m_handle));
+    return copyText(pluginText(&ActionEntryPoints::info));
+}
+
+void Action::AppendDescription(std::string& text)
+{
+    if (!isPluginAction())
+        text += Describe();
+    else if (const char* info = pluginText(&ActionEntryPoints::info))
+        text += info;
 }
 
 void Action::PrepareResources()

@@ -34,7 +34,7 @@ public:
     Action(const Action&) = delete;
     Action& operator=(const Action&) = delete;
 
-    // Actions of every class live in ActionStorage.
+    // Actions of every class live in one SlotPool.
     static void* operator new(std::size_t size);
     static void operator delete(void* slot, std::size_t size);
 
@@ -125,6 +125,9 @@ protected:
 
 private:
     bool isPluginAction() const;
+    // The plug-in's answer to a text export (generate, info); null without the
+    // plug-in, its handle or the export.
+    const char* pluginText(ActionGenerateFn ActionEntryPoints::*exported) const;
     void bindToOwner(const void* pluginInit);
     void releaseHandle();
     // Moves a loaded action to the object named by its stored page index: the

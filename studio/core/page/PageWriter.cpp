@@ -114,9 +114,11 @@ bool isEscaped(char c)
     return c == '"' || c == '&' || c == '<' || c == '>';
 }
 
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+// The bytes of a word, for looking at eight bytes of a page at a time.
 constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
 
 // A high bit set in the byte of word equal to c, and maybe in bytes above it: the
 // lowest set bit marks the first such byte exactly.
@@ -213,7 +215,6 @@ void appendParameterValues(std::string& result, const std::string& text)
 // Eight bytes at a time: a page of a big project runs to megabytes.
 bool hasNonAscii(const std::string& text)
 {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     std::size_t i = 0;
     for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
         std::uint64_t word = 0;
