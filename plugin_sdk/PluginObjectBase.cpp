@@ -202,9 +202,9 @@ void PluginObjectBase::appendParameter(std::string& out, std::int32_t number, bo
         return;
     // A number's text has nothing the host would rewrite.
     char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    out.append(digits, end);
-    out += last ? '|' : '~';
+    char* end = std::to_chars(digits, digits + sizeof digits - 1, number).ptr;
+    *end++ = last ? '|' : '~';
+    out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 std::int32_t PluginObjectBase::appendWizardAction(std::int32_t eventNumber, std::int32_t actionType,

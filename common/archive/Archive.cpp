@@ -59,28 +59,6 @@ void Archive::readBytes(void* data, std::size_t size)
         throwEndOfFile();
 }
 
-std::uint8_t Archive::readByte()
-{
-    std::uint8_t bytes[1];
-    readField(bytes);
-    return bytes[0];
-}
-
-std::uint16_t Archive::readWord()
-{
-    std::uint8_t bytes[2];
-    readField(bytes);
-    return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-std::uint32_t Archive::readDword()
-{
-    std::uint8_t bytes[4];
-    readField(bytes);
-    return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-           (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
-}
-
 std::uint32_t Archive::readStringLength(bool& wide)
 {
     wide = false;
@@ -105,6 +83,8 @@ std::string Archive::readString()
 {
     bool wide = false;
     const std::uint32_t length = readStringLength(wide);
+    if (length == 0)
+        return {};  // most comments and names of a big project
     const std::uint64_t bytes = wide ? std::uint64_t(length) * 2 : length;
     requireRemaining(bytes);
     if (!wide) {

@@ -33,9 +33,26 @@ public:
     void writeString(const std::string& text);
     void writeBytes(const void* data, std::size_t size);
 
-    std::uint8_t readByte();
-    std::uint16_t readWord();
-    std::uint32_t readDword();
+    // Inline: a project holds millions of these small fields.
+    std::uint8_t readByte()
+    {
+        std::uint8_t bytes[1];
+        readField(bytes);
+        return bytes[0];
+    }
+    std::uint16_t readWord()
+    {
+        std::uint8_t bytes[2];
+        readField(bytes);
+        return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
+    }
+    std::uint32_t readDword()
+    {
+        std::uint8_t bytes[4];
+        readField(bytes);
+        return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+               (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+    }
     std::int32_t readInt() { return static_cast<std::int32_t>(readDword()); }
     std::string readString();
     void readBytes(void* data, std::size_t size);

@@ -13,17 +13,34 @@ namespace tesk {
 
 std::size_t MemoryStream::read(void* data, std::size_t size)
 {
-    std::size_t count = std::min<std::size_t>(size, m_bytes.size() - m_position);
+    const std::size_t count = std::min<std::size_t>(size, static_cast<std::size_t>(remaining()));
     if (count > 0)
-        std::memcpy(data, m_bytes.data() + m_position, count);
-    m_position += count;
+        std::memcpy(data, m_fetchedNext, count);
+    m_fetchedNext += count;
     return count;
 }
 
 void MemoryStream::write(const void* data, std::size_t size)
 {
+    // Appending may move the bytes: the unread ones are found again by position.
+    const std::size_t at = position();
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     m_bytes.insert(m_bytes.end(), bytes, bytes + size);
+    fetchFrom(at);
+}
+
+std::vector<std::uint8_t> MemoryStream::takeBytes()
+{
+    std::vector<std::uint8_t> taken = std::move(m_bytes);
+    m_bytes.clear();
+    fetchFrom(0);
+    return taken;
+}
+
+void MemoryStream::fetchFrom(std::size_t position)
+{
+    m_fetchedNext = m_bytes.data() + position;
+    m_fetchedEnd = m_bytes.data() + m_bytes.size();
 }
 
 FileStream::FileStream(const std::string& path, Mode mode) : m_path(path)

@@ -40,23 +40,25 @@ protected:
     const std::uint8_t* m_fetchedEnd = nullptr;
 };
 
-// A stream over a byte vector: reading starts at the front, writing appends.
+// A stream over a byte vector: reading starts at the front, writing appends. All
+// the bytes not yet read are the fetched bytes.
 class MemoryStream : public ByteStream {
 public:
     MemoryStream() = default;
-    explicit MemoryStream(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes)) {}
+    explicit MemoryStream(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes)) { fetchFrom(0); }
 
     std::size_t read(void* data, std::size_t size) override;
     void write(const void* data, std::size_t size) override;
-    std::uint64_t remaining() const override { return m_bytes.size() - m_position; }
+    std::uint64_t remaining() const override { return static_cast<std::uint64_t>(m_fetchedEnd - m_fetchedNext); }
 
     const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
-    std::vector<std::uint8_t> takeBytes() { return std::move(m_bytes); }
-    std::size_t position() const { return m_position; }
+    std::vector<std::uint8_t> takeBytes();
+    std::size_t position() const { return m_bytes.size() - static_cast<std::size_t>(remaining()); }
 
 private:
+    void fetchFrom(std::size_t position);
+
     std::vector<std::uint8_t> m_bytes;
-    std::size_t m_position = 0;
 };
 
 // A stream over a file opened for reading or for writing.

@@ -3,6 +3,13 @@
 #include <new>
 #include <type_traits>
 
+#if defined(__has_include)
+#if __has_include(<sys/single_threaded.h>)
+#include <sys/single_threaded.h>
+#define TESK_KNOWS_SINGLE_THREADED 1
+#endif
+#endif
+
 namespace tesk {
 
 static_assert(std::is_trivially_destructible_v<SlotPool>, "a pool in static storage must outlive every object");
@@ -21,6 +28,38 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 constexpr std::align_val_t kBlockAlignment{64};
 constexpr std::size_t kHeaderSize = 64;
 
+// The pool's lock, taken only once the process has a second thread: the
+// commands load a whole project on one thread, and a lock and an unlock cost
+// more than the rest of an allocation. A process never returns to a single
+// thread, so a pool unlocked at the start of a call stays unshared until its end.
+class PoolLock {
+public:
+    explicit PoolLock(std::mutex& mutex) : m_mutex(processHasThreads() ? &mutex : nullptr)
+    {
+        if (m_mutex)
+            m_mutex->lock();
+    }
+    ~PoolLock()
+    {
+        if (m_mutex)
+            m_mutex->unlock();
+    }
+    PoolLock(const PoolLock&) = delete;
+    PoolLock& operator=(const PoolLock&) = delete;
+
+private:
+    static bool processHasThreads()
+    {
+#if defined(TESK_KNOWS_SINGLE_THREADED)
+        return !__libc_single_threaded;
+#else
+        return true;
+#endif
+    }
+
+    std::mutex* m_mutex;
+};
+
 }  // namespace
 
 void* SlotPool::allocate(std::size_t size)
@@ -28,7 +67,7 @@ void* SlotPool::allocate(std::size_t size)
     if (!kPooled || size > kLargestSlot)
         return ::operator new(size);
     const std::size_t sizeClass = classOf(size);
-    std::lock_guard<std::mutex> lock(m_mutex);
+    PoolLock lock(m_mutex);
     ++m_live;
     if (FreeSlot* slot = m_free[sizeClass]) {
         m_free[sizeClass] = slot->next;
@@ -45,7 +84,7 @@ void SlotPool::release(void* slot, std::size_t size)
         ::operator delete(slot);
         return;
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
+    PoolLock lock(m_mutex);
     FreeSlot*& head = m_free[classOf(size)];
     head = new (slot) FreeSlot{head};
     if (--m_live == 0 && m_blockPolicy == Blocks::ReturnedWhenEmpty)

@@ -115,6 +115,26 @@ TEST(Archive, RequireRemainingRejectsCountsBeyondTheData)
     EXPECT_THROW(reader.requireRemaining(2000000000, 6), ArchiveError);
 }
 
+// Appending may move a memory stream's bytes: what is still unread reads on
+// from the same place, through the same small fields and strings.
+TEST(Archive, MemoryStreamReadsOnAfterAnAppend)
+{
+    MemoryStream stream(bytes("01 00 00 00 02 00"));
+    Archive archive(stream, Archive::Mode::Load);
+    EXPECT_EQ(archive.readInt(), 1);
+    const Bytes tail = Bytes(5000, 'z');
+    stream.write(tail.data(), tail.size());
+    EXPECT_EQ(stream.position(), 4u);
+    EXPECT_EQ(archive.remaining(), 2u + tail.size());
+    EXPECT_EQ(archive.readWord(), 2);
+    Bytes read(tail.size(), 0);
+    archive.readBytes(read.data(), read.size());
+    EXPECT_EQ(read, tail);
+    EXPECT_THROW(archive.readByte(), ArchiveError);
+    EXPECT_EQ(stream.takeBytes().size(), 6u + tail.size());
+    EXPECT_EQ(archive.remaining(), 0u);
+}
+
 class TempFolder : public ::testing::Test {
 protected:
     void SetUp() override

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace tesk {
@@ -70,6 +71,33 @@ TEST(SlotPoolTest, APoolThatReturnsItsBlocksServesAgainOnceEmptied)
         releaseAll(pool, made);
     }
     pool.release(nullptr, 64);
+}
+
+// A pool used by one thread and then by several at once (the lock is taken only
+// once the process has threads) keeps every object's bytes apart.
+TEST(SlotPoolTest, ObjectsMadeOnSeveralThreadsKeepTheirBytes)
+{
+    SlotPool pool(SlotPool::Blocks::Kept);
+    std::vector<Made> before;
+    makeAndCheck(pool, before, 500);
+    std::vector<std::vector<Made>> made(4);
+    std::vector<std::thread> threads;
+    for (std::vector<Made>& own : made)
+        threads.emplace_back([&pool, &own] {
+            for (int round = 0; round < 20; ++round) {
+                makeAndCheck(pool, own, 300);
+                releaseAll(pool, own);
+            }
+            makeAndCheck(pool, own, 300);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (std::size_t i = 0; i < before.size(); ++i)
+        for (std::size_t b = 0; b < before[i].size; ++b)
+            ASSERT_EQ(before[i].bytes[b], i & 0xFF) << "object " << i << " byte " << b;
+    for (std::vector<Made>& own : made)
+        releaseAll(pool, own);
+    releaseAll(pool, before);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ const ActionEntryPoints kNoEntryPoints;
 // memory in the order they were made. Constant-initialised and never destroyed,
 // so an action released during the exit of the process still finds it.
 SlotPool actionPool(SlotPool::Blocks::Kept);
+// What a plug-in's action takes in the pool, where a big project holds most of them.
+static_assert(sizeof(void*) != 8 || sizeof(Action) <= 96, "an action grew past its slot");
 
 std::string copyText(const char* text)
 {
@@ -114,13 +116,29 @@ MessagePort::Answer Action::showMessage(const std::string& text, MessagePort::Ic
     return messages->showMessage(text, icon, buttons);
 }
 
+const std::string& Action::comment() const
+{
+    static const std::string kNoComment;
+    return m_comment ? *m_comment : kNoComment;
+}
+
+void Action::setComment(const std::string& comment)
+{
+    if (comment.empty())
+        m_comment.reset();
+    else if (m_comment)
+        *m_comment = comment;
+    else
+        m_comment = std::make_unique<std::string>(comment);
+}
+
 // ---- Record --------------------------------------------------------------------------
 
 void Action::Serialize(Archive& archive)
 {
     if (archive.isStoring()) {
         archive.writeByte(m_currentSchema);
-        archive.writeString(m_comment);
+        archive.writeString(comment());
         archive.writeInt(m_position.x);
         archive.writeInt(m_position.y);
         archive.writeInt(m_next ? m_next->id() : -1);
@@ -129,7 +147,7 @@ void Action::Serialize(Archive& archive)
         const ActionContext* context = m_owner ? m_owner->context() : nullptr;
         const std::uint8_t fileSchema = context ? context->fileSchema() : 1;
         m_loadedSchema = fileSchema > 0 ? archive.readByte() : 0;
-        m_comment = archive.readString();
+        setComment(archive.readString());
         m_position.x = archive.readInt();
         m_position.y = archive.readInt();
         m_loadedNextId = archive.readInt();
@@ -262,7 +280,7 @@ Rect Action::GetRect(bool inset) const
     const int x = std::clamp(m_position.x, -kCanvasLimit, kCanvasLimit);
     const int y = std::clamp(m_position.y, -kCanvasLimit, kCanvasLimit);
     Rect rect{x, y, x + m_size.cx, y + m_size.cy};
-    return inset ? rect.shrunk(m_inset.cx, m_inset.cy) : rect;
+    return inset ? rect.shrunk(kInset.cx, kInset.cy) : rect;
 }
 
 bool Action::HitTest(Point point) const

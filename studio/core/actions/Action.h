@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace tesk {
@@ -91,8 +92,8 @@ public:
     int id() const { return m_id; }
     void setId(int id) { m_id = id; }
 
-    const std::string& comment() const { return m_comment; }
-    void setComment(const std::string& comment) { m_comment = comment; }
+    const std::string& comment() const;
+    void setComment(const std::string& comment);
     std::uint8_t loadedSchema() const { return m_loadedSchema; }
     std::uint8_t currentSchema() const { return m_currentSchema; }
     OvixActionHandle pluginHandle() const { return m_handle; }
@@ -151,10 +152,11 @@ private:
     bool m_countsReference = false;
     std::uint8_t m_loadedSchema = 1;
     std::uint8_t m_currentSchema = 1;
-    std::string m_comment;
+    // Held apart: few actions carry a comment, and an empty text would take more
+    // room than the rest of a small action.
+    std::unique_ptr<std::string> m_comment;
     Point m_position;
     Size m_size = kBoxSize;
-    Size m_inset = kInset;
 };
 
 }  // namespace tesk

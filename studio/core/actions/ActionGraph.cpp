@@ -10,6 +10,7 @@
 #include "studio/core/ports/MessagePort.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 namespace tesk {
@@ -282,40 +283,55 @@ void ActionGraph::AppendParam(std::string& page)
 {
     Action* first = startAction()->next();
 
-    // One walk writes every record and gives it (and every jump) its position
-    // number; a condition's reference to its next action, numbered later, is
-    // filled in afterwards.
+    // One walk writes every record straight into the page and gives it (and every
+    // jump) its position number; a condition's reference to its next action,
+    // numbered later, is put in afterwards.
     for (const auto& action : m_actions)
         action->setId(-1);
+    const std::size_t paramStart = page.size();
+    page += "<PARAM NAME=" + (m_owner ? m_owner->eventName(m_eventIndex) : std::string()) + " VALUE=\"";
+    const std::size_t valueStart = page.size();
+    page.reserve(valueStart + m_actions.size() * kTypicalRecordLength + 4);
     ChainWalk walk;
     walk.counter = 0;
-    std::string written;
-    written.reserve(m_actions.size() * kTypicalRecordLength);
-    appendChain(written, first, true, walk);
-    if (m_owner && m_owner->engine().HasError())
+    appendChain(page, first, true, walk);
+    if (m_owner && m_owner->engine().HasError()) {
+        page.resize(paramStart);
         return;
-
-    const std::string eventName = m_owner ? m_owner->eventName(m_eventIndex) : std::string();
-    page += "<PARAM NAME=" + eventName + " VALUE=\"";
-    const std::size_t valueStart = page.size();
-    page.reserve(valueStart + written.size() + walk.pending.size() * 8 + 4);
-    appendFilled(page, written, walk.pending);
+    }
+    insertPending(page, walk.pending);
     // The last record's terminator is left out.
     if (page.size() > valueStart && page.back() == '|')
         page.pop_back();
     page += "\">\r\n";
 }
 
-void ActionGraph::appendFilled(std::string& out, const std::string& text, const std::vector<PendingReference>& pending)
+// In place, from the back: each part of the text after a pending place moves once,
+// and a big page needs no second buffer of its size.
+void ActionGraph::insertPending(std::string& text, const std::vector<PendingReference>& pending)
 {
-    std::size_t copied = 0;
+    if (pending.empty())
+        return;
+    std::vector<std::string> references;
+    references.reserve(pending.size());
+    std::size_t growth = 0;
     for (const PendingReference& reference : pending) {
-        out.append(text, copied, reference.offset - copied);
-        copied = reference.offset;
         const Action* next = reference.condition->next();
-        out += EncodeReference(next ? next->id() : -1, reference.condition->owner(), true);
+        references.push_back(EncodeReference(next ? next->id() : -1, reference.condition->owner(), true));
+        growth += references.back().size();
     }
-    out.append(text, copied, std::string::npos);
+    std::size_t partEnd = text.size();
+    text.resize(partEnd + growth);
+    char* bytes = text.data();
+    std::size_t to = text.size();
+    for (std::size_t i = pending.size(); i-- > 0;) {
+        const std::size_t at = pending[i].offset;
+        to -= partEnd - at;
+        std::memmove(bytes + to, bytes + at, partEnd - at);
+        to -= references[i].size();
+        std::memcpy(bytes + to, references[i].data(), references[i].size());
+        partEnd = at;
+    }
 }
 
 std::string ActionGraph::GenerateChain(Action* first, bool topLevel)

@@ -130,7 +130,8 @@ private:
         }
     };
     // Appends text to out with the pending references filled in.
-    static void appendFilled(std::string& out, const std::string& text, const std::vector<PendingReference>& pending);
+    // Puts each pending reference in at its place of text.
+    static void insertPending(std::string& text, const std::vector<PendingReference>& pending);
     void appendChain(std::string& text, Action* first, bool topLevel, ChainWalk& chain);
     void loadActions(Archive& archive);
     void destroyActions();

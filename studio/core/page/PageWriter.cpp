@@ -109,6 +109,9 @@ std::string commentLine()
                 + " (" + version::kMakerWebAddress + ") -->");
 }
 
+// Enough for the lines after the parameters but a non-Java message.
+constexpr std::size_t kClosingRoom = 1024;
+
 bool isEscaped(char c)
 {
     return c == '"' || c == '&' || c == '<' || c == '>';
@@ -171,6 +174,17 @@ void appendEscaped(std::string& out, const char* text, std::size_t size)
     out.append(text + plain, size - plain);
 }
 
+// At least what escaping any part of text adds, so that a page of megabytes is
+// given its room once: a big page may hold an escaped character in every record.
+std::size_t escapedGrowthBound(const std::string& text)
+{
+    std::size_t growth = 0;
+    for (std::size_t i = findEscaped(text.data(), 0, text.size()); i < text.size();
+         i = findEscaped(text.data(), i + 1, text.size()))
+        growth += text[i] == '"' ? 5 : text[i] == '&' ? 4 : 3;
+    return growth;
+}
+
 std::string escapeAttribute(const std::string& text)
 {
     std::string escaped;
@@ -190,7 +204,6 @@ void appendParameterValues(std::string& result, const std::string& text)
     static const std::string kValue = " VALUE=\"";
     static const std::string kEnd = std::string("\">") + kEndOfLine;
     const auto parameterAt = [&](std::size_t position) { return text.compare(position, kStart.size(), kStart) == 0; };
-    result.reserve(result.size() + text.size() + text.size() / 16);
     std::size_t from = 0;
     while (from < text.size()) {
         const std::size_t lineEnd = text.find(kEndOfLine, from);
@@ -309,6 +322,10 @@ PageText PageWriter::generate(PageMode mode)
         if (graph && graph->HasActions(0) && graph->HasActions(1))
             graph->AppendParam(parameters);
     }
+    // The page's room at once, with what follows the parameters: a page of a big
+    // project runs to megabytes, and growing it would copy them all.
+    page.reserve(page.size() + parameters.size() + escapedGrowthBound(parameters) + kClosingRoom +
+                 options.nonJavaMessage.size());
     appendParameterValues(page, parameters);
 
     if (!options.nonJavaMessage.empty())
