@@ -31,7 +31,7 @@ const ActionEntryPoints kNoEntryPoints;
 // so an action released during the exit of the process still finds it.
 SlotPool actionPool(SlotPool::Blocks::Kept);
 // What a plug-in's action takes in the pool, where a big project holds most of them.
-static_assert(sizeof(void*) != 8 || sizeof(Action) <= 96, "an action grew past its slot");
+static_assert(sizeof(void*) != 8 || sizeof(Action) <= 80, "an action grew past its slot");
 
 std::string copyText(const char* text)
 {
@@ -279,7 +279,8 @@ Rect Action::GetRect(bool inset) const
     // range where the geometry of boxes and lines cannot overflow.
     const int x = std::clamp(m_position.x, -kCanvasLimit, kCanvasLimit);
     const int y = std::clamp(m_position.y, -kCanvasLimit, kCanvasLimit);
-    Rect rect{x, y, x + m_size.cx, y + m_size.cy};
+    const Size extent = size();
+    Rect rect{x, y, x + extent.cx, y + extent.cy};
     return inset ? rect.shrunk(kInset.cx, kInset.cy) : rect;
 }
 

@@ -23,6 +23,8 @@ class Archive;
 class Action {
 public:
     static constexpr Size kBoxSize{160, 60};
+    // A condition's diamond.
+    static constexpr Size kConditionSize{160, 160};
     static constexpr Size kInset{5, 5};
 
     // Binds the owner's entry points and asks the owner's plug-in for a handle with
@@ -82,7 +84,7 @@ public:
     bool isCondition() const { return m_typeCode == ActionType::Condition; }
     ActionOwner* owner() const { return m_owner; }
     Point position() const { return m_position; }
-    Size size() const { return m_size; }
+    Size size() const { return isCondition() ? kConditionSize : kBoxSize; }
 
     Action* next() const { return m_next; }
     // Sets the link without asking (loading, pasting, the wizard service).
@@ -112,7 +114,6 @@ public:
     static std::string initText(const void* init, int index);
 
 protected:
-    void setSize(Size size) { m_size = size; }
     // The dialogs of the built-in actions; null when there are none (the command
     // line, most tests): the actions then report that nothing changed.
     ActionEditorPort* actionEditor() const;
@@ -156,7 +157,6 @@ private:
     // room than the rest of a small action.
     std::unique_ptr<std::string> m_comment;
     Point m_position;
-    Size m_size = kBoxSize;
 };
 
 }  // namespace tesk

@@ -17,7 +17,6 @@ const char* const kWhichConnection = "Do you wish to break the conditional conne
 ConditionAction::ConditionAction(ActionOwner* owner, Point position, const void*)
     : Action(owner, ActionType::Condition, position, nullptr)
 {
-    setSize(kDiamondSize);
 }
 
 bool ConditionAction::SetConditionTarget(Action* target)

@@ -13,8 +13,6 @@ class ActionGraph;
 // next action and, inline, the chain that starts at the condition target.
 class ConditionAction : public Action {
 public:
-    static constexpr Size kDiamondSize{160, 160};
-
     ConditionAction(ActionOwner* owner, Point position, const void* init = nullptr);
 
     const std::string& expression() const { return m_expression; }
