@@ -111,6 +111,9 @@ std::string commentLine()
 
 // Enough for the lines after the parameters but a non-Java message.
 constexpr std::size_t kClosingRoom = 1024;
+// Room for escapes, as a share of the parameters: a big page may hold one in every
+// record ("<" takes 4 bytes), and room reserved but not used costs nothing.
+constexpr std::size_t kEscapeRoomShare = 4;
 
 bool isEscaped(char c)
 {
@@ -172,17 +175,6 @@ void appendEscaped(std::string& out, const char* text, std::size_t size)
         plain = i + 1;
     }
     out.append(text + plain, size - plain);
-}
-
-// At least what escaping any part of text adds, so that a page of megabytes is
-// given its room once: a big page may hold an escaped character in every record.
-std::size_t escapedGrowthBound(const std::string& text)
-{
-    std::size_t growth = 0;
-    for (std::size_t i = findEscaped(text.data(), 0, text.size()); i < text.size();
-         i = findEscaped(text.data(), i + 1, text.size()))
-        growth += text[i] == '"' ? 5 : text[i] == '&' ? 4 : 3;
-    return growth;
 }
 
 std::string escapeAttribute(const std::string& text)
@@ -324,7 +316,7 @@ PageText PageWriter::generate(PageMode mode)
     }
     // The page's room at once, with what follows the parameters: a page of a big
     // project runs to megabytes, and growing it would copy them all.
-    page.reserve(page.size() + parameters.size() + escapedGrowthBound(parameters) + kClosingRoom +
+    page.reserve(page.size() + parameters.size() + parameters.size() / kEscapeRoomShare + kClosingRoom +
                  options.nonJavaMessage.size());
     appendParameterValues(page, parameters);
 
