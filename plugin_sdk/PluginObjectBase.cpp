@@ -198,13 +198,18 @@ void PluginObjectBase::appendParameter(std::string& out, const std::string& text
 
 void PluginObjectBase::appendParameter(std::string& out, std::int32_t number, bool last) const
 {
+    char digits[kNumberParameterRoom];
+    out.append(digits, static_cast<std::size_t>(writeParameter(digits, number, last) - digits));
+}
+
+char* PluginObjectBase::writeParameter(char* out, std::int32_t number, bool last) const
+{
     if (!m_encodeParameter)
-        return;
+        return out;
     // A number's text has nothing the host would rewrite.
-    char digits[16];
-    char* end = std::to_chars(digits, digits + sizeof digits - 1, number).ptr;
+    char* end = std::to_chars(out, out + kNumberParameterRoom - 1, number).ptr;
     *end++ = last ? '|' : '~';
-    out.append(digits, static_cast<std::size_t>(end - digits));
+    return end;
 }
 
 std::int32_t PluginObjectBase::appendWizardAction(std::int32_t eventNumber, std::int32_t actionType,

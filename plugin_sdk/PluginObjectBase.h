@@ -66,6 +66,12 @@ public:
     // The same, appended to out: a record is built a parameter at a time.
     void appendParameter(std::string& out, const std::string& text, bool last) const;
     void appendParameter(std::string& out, std::int32_t number, bool last) const;
+    // A number's parameter written at out, which has room for kNumberParameterRoom
+    // bytes; answers its end (out itself without the host's encoding service). For
+    // records built in a buffer of the plug-in's own: a record of numbers is then
+    // copied once instead of a parameter at a time.
+    static constexpr std::size_t kNumberParameterRoom = 12;
+    char* writeParameter(char* out, std::int32_t number, bool last) const;
     std::int32_t appendWizardAction(std::int32_t eventNumber, std::int32_t actionType, const void* initRecord,
                                     bool restart) const;                                 // 5
     std::string expandEmbeddedText(const std::string& text) const;                       // 6

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace tesk::test {
 namespace {
 
@@ -61,8 +63,15 @@ TEST(SdkTest, ServiceWrappersPassTheHostContextAndCopyTheText)
     EXPECT_EQ(host.appends[0].restart, 1);
     EXPECT_EQ(object.variableName(0, 0), std::nullopt);
 
+    // Numbers written into a buffer of the plug-in's own, the widest included.
+    char buffer[sdk::PluginObjectBase::kNumberParameterRoom];
+    for (const auto& [number, last, written] : {std::tuple{-2147483647 - 1, true, "-2147483648|"},
+                                                std::tuple{0, false, "0~"}, std::tuple{2147483647, false, "2147483647~"}})
+        EXPECT_EQ(std::string(buffer, object.writeParameter(buffer, number, last)), written);
+
     MinimalObject unserved(nullptr, nullptr);
     EXPECT_EQ(unserved.encodeParameter("x", false), "");
+    EXPECT_EQ(unserved.writeParameter(buffer, 5, true), buffer);
     EXPECT_EQ(unserved.pickVariable(), "");
     EXPECT_FALSE(unserved.renameVariable(0, "y", 0));
 }
