@@ -46,6 +46,9 @@ class MemoryStream : public ByteStream {
 public:
     MemoryStream() = default;
     explicit MemoryStream(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes)) { fetchFrom(0); }
+    // The fetched bytes point into this stream's own buffer.
+    MemoryStream(const MemoryStream&) = delete;
+    MemoryStream& operator=(const MemoryStream&) = delete;
 
     std::size_t read(void* data, std::size_t size) override;
     void write(const void* data, std::size_t size) override;
