@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace tesk::test {
 namespace {
 
@@ -55,6 +58,27 @@ TEST(ModelTest, PathOfTypeSingleLeavesThePointListsEmpty)
     EXPECT_TRUE(path.pointX.empty());
     EXPECT_TRUE(path.pointY.empty());
     EXPECT_EQ(path.xText, "x");
+}
+
+// A record far longer than the buffer its numbers gather in reaches the text whole,
+// the widest numbers included.
+TEST(ModelTest, ALongCoordinatesPathWritesEveryPoint)
+{
+    FakeHost host;
+    AnimationObject object(host.context(), host.services());
+    PathAction path(object);
+    path.loops = 2;
+    path.pathType = PathAction::kCoordinates;
+    std::string expected = ":2~500~0~" + std::to_string(PathAction::kCoordinates) + "~";
+    constexpr int kPoints = 40;
+    for (int i = 0; i < kPoints; ++i) {
+        const std::int32_t x = i % 2 ? std::numeric_limits<std::int32_t>::min() : i;
+        const std::int32_t y = i % 3 ? std::numeric_limits<std::int32_t>::max() : -i;
+        path.pointX.push_back(x);
+        path.pointY.push_back(y);
+        expected += std::to_string(x) + "~" + std::to_string(y) + (i + 1 == kPoints ? "|" : "~");
+    }
+    EXPECT_EQ(std::string(path.generate()), expected);
 }
 
 // Indices of an earlier pass for frames that are gone since: no frame is left to
