@@ -207,12 +207,18 @@ std::string Action::GenerateText()
     return copyText(pluginText(&ActionEntryPoints::generate));
 }
 
-void Action::AppendText(std::string& text)
+void Action::appendText(std::string& text, std::string (Action::*own)(),
+                        ActionGenerateFn ActionEntryPoints::*exported)
 {
     if (!isPluginAction())
-        text += GenerateText();
-    else if (const char* generated = pluginText(&ActionEntryPoints::generate))
-        text += generated;
+        text += (this->*own)();
+    else if (const char* answer = pluginText(exported))
+        text += answer;
+}
+
+void Action::AppendText(std::string& text)
+{
+    appendText(text, &Action::GenerateText, &ActionEntryPoints::generate);
 }
 
 std::string Action::Describe()
@@ -222,10 +228,7 @@ std::string Action::Describe()
 
 void Action::AppendDescription(std::string& text)
 {
-    if (!isPluginAction())
-        text += Describe();
-    else if (const char* info = pluginText(&ActionEntryPoints::info))
-        text += info;
+    appendText(text, &Action::Describe, &ActionEntryPoints::info);
 }
 
 void Action::PrepareResources()

@@ -130,6 +130,9 @@ private:
     // The plug-in's answer to a text export (generate, info); null without the
     // plug-in, its handle or the export.
     const char* pluginText(ActionGenerateFn ActionEntryPoints::*exported) const;
+    // Appends a built-in action's own text (own, a virtual call), or a plug-in
+    // action's answer to exported copied straight into text.
+    void appendText(std::string& text, std::string (Action::*own)(), ActionGenerateFn ActionEntryPoints::*exported);
     void bindToOwner(const void* pluginInit);
     void releaseHandle();
     // Moves a loaded action to the object named by its stored page index: the

@@ -17,7 +17,8 @@ namespace tesk {
 
 namespace {
 
-// One line of text: line breaks become spaces.
+constexpr std::size_t kListingPiece = 64 * 1024;
+
 // Appends text from start with its line breaks turned into spaces.
 void appendOneLine(std::string& out, const std::string& text, std::size_t start)
 {
@@ -29,10 +30,6 @@ void appendOneLine(std::string& out, const std::string& text, std::size_t start)
     }
 }
 
-}  // namespace
-
-namespace {
-constexpr std::size_t kListingPiece = 64 * 1024;
 }  // namespace
 
 ProjectCheck::ProjectCheck(ProjectDocument& document, CommandLineMessagePort& messages, std::ostream* listing)

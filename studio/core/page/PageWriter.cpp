@@ -124,10 +124,8 @@ bool isEscaped(char c)
 constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-
-// A high bit set in the byte of word equal to c, and maybe in bytes above it: the
-// lowest set bit marks the first such byte exactly.
+// A high bit set in the byte of word equal to c, and maybe in bytes above it: on a
+// little-endian machine the lowest set bit marks the first such byte exactly.
 constexpr std::uint64_t bytesEqualTo(std::uint64_t word, char c)
 {
     const std::uint64_t differences = word ^ (kEveryByte * static_cast<unsigned char>(c));
@@ -138,6 +136,7 @@ constexpr std::uint64_t bytesEqualTo(std::uint64_t word, char c)
 // values run to megabytes, so they are searched eight bytes at a time.
 std::size_t findEscaped(const char* text, std::size_t from, std::size_t size)
 {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     for (; from + sizeof(std::uint64_t) <= size; from += sizeof(std::uint64_t)) {
         std::uint64_t word = 0;
         std::memcpy(&word, text + from, sizeof word);
@@ -146,18 +145,11 @@ std::size_t findEscaped(const char* text, std::size_t from, std::size_t size)
         if (found)
             return from + static_cast<std::size_t>(__builtin_ctzll(found) / 8);
     }
-    while (from < size && !isEscaped(text[from]))
-        ++from;
-    return from;
-}
-#else
-std::size_t findEscaped(const char* text, std::size_t from, std::size_t size)
-{
-    while (from < size && !isEscaped(text[from]))
-        ++from;
-    return from;
-}
 #endif
+    while (from < size && !isEscaped(text[from]))
+        ++from;
+    return from;
+}
 
 // Appends the text of an attribute value as an HTML parser must see it to hand
 // back exactly these characters; runs without " & < > are copied whole.

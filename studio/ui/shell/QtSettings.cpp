@@ -11,6 +11,12 @@ QString keyOf(const std::string& section, const std::string& name)
     return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(name);
 }
 
+// A text or a number that reads as text, as a value of the settings file does.
+bool holdsText(const QVariant& stored, const QString& text)
+{
+    return (stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::Int) && stored.toString() == text;
+}
+
 }  // namespace
 
 QtSettings::QtSettings()
@@ -49,21 +55,15 @@ void QtSettings::writeString(const std::string& section, const std::string& name
 {
     const QString key = keyOf(section, name);
     const QString text = QString::fromStdString(value);
-    const QVariant stored = m_settings.value(key);
-    if (stored.typeId() == QMetaType::QString && stored.toString() == text)
-        return;
-    m_settings.setValue(key, text);
+    if (!holdsText(m_settings.value(key), text))
+        m_settings.setValue(key, text);
 }
 
 void QtSettings::writeInt(const std::string& section, const std::string& name, int value)
 {
     const QString key = keyOf(section, name);
-    const QVariant stored = m_settings.value(key);
-    const bool sameNumber = (stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::Int) &&
-                            stored.toString() == QString::number(value);
-    if (sameNumber)
-        return;
-    m_settings.setValue(key, value);
+    if (!holdsText(m_settings.value(key), QString::number(value)))
+        m_settings.setValue(key, value);
 }
 
 bool QtSettings::contains(const std::string& section, const std::string& name) const
