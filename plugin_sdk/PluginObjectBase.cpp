@@ -2,7 +2,6 @@
 
 #include "plugin_sdk/PluginActionBase.h"
 
-#include <charconv>
 
 namespace tesk::sdk {
 
@@ -200,16 +199,6 @@ void PluginObjectBase::appendParameter(std::string& out, std::int32_t number, bo
 {
     char digits[kNumberParameterRoom];
     out.append(digits, static_cast<std::size_t>(writeParameter(digits, number, last) - digits));
-}
-
-char* PluginObjectBase::writeParameter(char* out, std::int32_t number, bool last) const
-{
-    if (!m_encodeParameter)
-        return out;
-    // A number's text has nothing the host would rewrite.
-    char* end = std::to_chars(out, out + kNumberParameterRoom - 1, number).ptr;
-    *end++ = last ? '|' : '~';
-    return end;
 }
 
 std::int32_t PluginObjectBase::appendWizardAction(std::int32_t eventNumber, std::int32_t actionType,

@@ -2,6 +2,7 @@
 
 #include "plugin_sdk/OvixPlugin.h"
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -103,6 +104,18 @@ private:
     decltype(OvixHostServices::pickFunction) m_pickFunction = nullptr;
     decltype(OvixHostServices::addAudioResource) m_addAudioResource = nullptr;
 };
+
+// Inline: records of numbers write several an action, and the call would cost
+// more than the digits.
+inline char* PluginObjectBase::writeParameter(char* out, std::int32_t number, bool last) const
+{
+    if (!m_encodeParameter)
+        return out;
+    // A number's text has nothing the host would rewrite.
+    char* end = std::to_chars(out, out + kNumberParameterRoom - 1, number).ptr;
+    *end++ = last ? '|' : '~';
+    return end;
+}
 
 // The handles that cross the C boundary are the objects themselves.
 inline OvixObjectHandle toHandle(PluginObjectBase* object)

@@ -44,15 +44,20 @@ std::string collectEmbedded(const std::string& text, std::size_t& i)
 
 std::string ActionHeader(const ActionOwner* owner, int typeCode)
 {
-    if (!owner)
-        return {};
     std::string header;
-    if (!owner->isMain()) {
-        header += '!';
-        header += codeCharacter(owner->pageIndex());
-    }
-    header += codeCharacter(typeCode);
+    AppendActionHeader(header, owner, typeCode);
     return header;
+}
+
+void AppendActionHeader(std::string& out, const ActionOwner* owner, int typeCode)
+{
+    if (!owner)
+        return;
+    if (!owner->isMain()) {
+        out += '!';
+        out += codeCharacter(owner->pageIndex());
+    }
+    out += codeCharacter(typeCode);
 }
 
 namespace {

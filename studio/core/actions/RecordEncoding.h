@@ -12,6 +12,8 @@ class ActionOwner;
 // "!" and the character (page index + 35) for an object other than the main one,
 // then the character (type code + 35); empty without an owner.
 std::string ActionHeader(const ActionOwner* owner, int typeCode);
+// The same, appended to out.
+void AppendActionHeader(std::string& out, const ActionOwner* owner, int typeCode);
 
 // The parameter with quotes turned into two apostrophes, bars and tildes escaped
 // (unless already escaped) and each embedded {expression} converted with the

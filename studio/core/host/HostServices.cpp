@@ -33,7 +33,11 @@ const char* actionHeader(void* host, int32_t actionType)
     ObjectRecord* record = recordOf(host);
     if (!record)
         return "";
-    return record->keepScratch(ActionHeader(record, actionType));
+    // Every plug-in record starts with one: written in place, without a string of its own.
+    std::string& header = record->scratchText();
+    header.clear();
+    AppendActionHeader(header, record, actionType);
+    return header.c_str();
 }
 
 const char* encodeParameter(void* host, const char* text, int32_t last)

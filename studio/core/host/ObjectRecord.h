@@ -133,6 +133,8 @@ public:
 
     // The record's scratch text for host services: holds text until the next call.
     const char* keepScratch(std::string text);
+    // That same text, for a result written in place.
+    std::string& scratchText() { return m_scratch; }
 
 private:
     struct Exports;
