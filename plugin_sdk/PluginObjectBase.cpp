@@ -2,7 +2,6 @@
 
 #include "plugin_sdk/PluginActionBase.h"
 
-
 namespace tesk::sdk {
 
 namespace {

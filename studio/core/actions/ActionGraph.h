@@ -129,7 +129,6 @@ private:
                 visited.insert(action);
         }
     };
-    // Appends text to out with the pending references filled in.
     // Puts each pending reference in at its place of text.
     static void insertPending(std::string& text, const std::vector<PendingReference>& pending);
     void appendChain(std::string& text, Action* first, bool topLevel, ChainWalk& chain);
