@@ -4,6 +4,7 @@
 #include "studio/core/host/ObjectRecord.h"
 #include "studio/core/project/ProjectDocument.h"
 #include "studio/ui/dialogs/DialogText.h"
+#include "studio/ui/shell/PlainHeaderView.h"
 #include "studio/ui/shell/ToolIcons.h"
 
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@ ProblemsPanel::ProblemsPanel(ProjectDocument& document, QWidget* parent)
     : QWidget(parent), m_document(document), m_list(new QTreeWidget(this)), m_summary(new QLabel(this))
 {
     setObjectName(QStringLiteral("problems"));
+    PlainHeaderView::install(*m_list);
     m_list->setColumnCount(3);
     m_list->setHeaderLabels({QStringLiteral("Kind"), QStringLiteral("Where"), QStringLiteral("Problem")});
     m_list->setRootIsDecorated(false);

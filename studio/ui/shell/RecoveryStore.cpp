@@ -38,6 +38,19 @@ int takeLock(const QString& path, bool wait)
     return fd;
 }
 
+// The entries of folder whose names start and end as asked. Matched by hand: a
+// name filter is compiled into a regular expression, which at start-up costs
+// more than reading the folder.
+QStringList entriesNamed(const QString& folder, const QString& prefix, const QString& suffix,
+                         QDir::Filters filters, QDir::SortFlags sort = QDir::NoSort)
+{
+    QStringList names = QDir(folder).entryList(filters, sort);
+    names.removeIf([&](const QString& name) {
+        return name.size() < prefix.size() + suffix.size() || !name.startsWith(prefix) || !name.endsWith(suffix);
+    });
+    return names;
+}
+
 QString readText(const QString& path)
 {
     QFile file(path);
@@ -151,7 +164,7 @@ int RecoveryStore::offerRecoveries(MessagePort& messages)
 {
     int restored = 0;
     const QStringList sessions =
-        QDir(m_folder).entryList({QString::fromLatin1(kSessionPrefix) + "*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+        entriesNamed(m_folder, QString::fromLatin1(kSessionPrefix), QString(), QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& name : sessions) {
         const QString session = QDir(m_folder).filePath(name);
         if (session == m_session)
@@ -169,7 +182,7 @@ int RecoveryStore::offerRecoveries(MessagePort& messages)
 
 bool RecoveryStore::restoreSession(const QString& session, MessagePort& messages, int& restored)
 {
-    const QStringList files = QDir(session).entryList({QStringLiteral("*.tsk")}, QDir::Files, QDir::Name);
+    const QStringList files = entriesNamed(session, QString(), QStringLiteral(".tsk"), QDir::Files, QDir::Name);
     for (const QString& file : files) {
         const QString recovery = QDir(session).filePath(file);
         const QString about = readText(recovery.chopped(4) + QStringLiteral(".path"));

@@ -21,6 +21,7 @@
 #include "tesk/Version.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QTimer>
 
 namespace tesk {
@@ -37,6 +38,12 @@ StudioApplication::StudioApplication()
     QApplication::setOrganizationName(QString::fromLatin1(version::kCompanyName));
     QApplication::setApplicationName(QString::fromLatin1(version::kProductName));
     QApplication::setApplicationVersion(QString::fromLatin1(version::kProductVersion));
+    // Shaping is needed by scripts such as the Brahmic ones and only cosmetic for
+    // Latin text, where Qt skips it under this strategy: laying out the palette's
+    // and the lists' rows through HarfBuzz was most of the first paint.
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(font);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &StudioApplication::writeBack);
 
     // The documents reach the pickers and the action dialogs through their ports.

@@ -9,10 +9,12 @@
 
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 
@@ -44,7 +46,9 @@ ViewAction::ViewAction(ProjectEditor& editor, const ViewServices& services, QWid
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
     setMouseTracking(true);
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized by fitColumn, not by ResizeToContents, which lays out the text of
+    // every row again each time the view is resized.
+    header()->setSectionResizeMode(QHeaderView::Fixed);
     header()->setStretchLastSection(false);
 
     connect(this, &QTreeWidget::itemCollapsed, this,
@@ -105,6 +109,28 @@ void ViewAction::rebuild()
         restore = topLevelItem(std::min(selectedRow, topLevelItemCount() - 1));
     if (restore)
         setCurrentItem(restore);
+    fitColumn();
+}
+
+void ViewAction::fitColumn()
+{
+    // The rows differ in their text and depth only (every icon is the same size),
+    // so the row that is widest by those is the widest row: only it is laid out.
+    const QFontMetrics metrics(font());
+    QTreeWidgetItem* widest = nullptr;
+    int widestWidth = -1;
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        const int depth = (*it)->parent() ? 2 : 1;
+        const int width = metrics.horizontalAdvance((*it)->text(0)) + depth * indentation();
+        if (width > widestWidth) {
+            widest = *it;
+            widestWidth = width;
+        }
+    }
+    if (!widest)
+        return;
+    const int depth = widest->parent() ? 2 : 1;
+    setColumnWidth(0, sizeHintForIndex(indexFromItem(widest, 0)).width() + depth * indentation());
 }
 
 void ViewAction::addObject(ObjectRecord& object)
@@ -301,6 +327,8 @@ void ViewAction::mousePressEvent(QMouseEvent* event)
 bool ViewAction::event(QEvent* event)
 {
     const bool handled = QTreeWidget::event(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitColumn();
     if (event->type() == QEvent::Paint && hasFocus())
         view_images::drawFocusFrame(*this);
     else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)

@@ -79,6 +79,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Makes the column as wide as its widest row.
+    void fitColumn();
+
+private:
     void addObject(ObjectRecord& object);
     ObjectRecord* selectedObject() const;
     void showContextMenu(const QPoint& screenPos);

@@ -3,6 +3,7 @@
 #include "studio/core/actions/ActionGraph.h"
 #include "studio/core/host/ObjectRecord.h"
 #include "studio/core/project/ProjectDocument.h"
+#include "studio/ui/shell/PlainHeaderView.h"
 #include "studio/ui/views/FirstUseHints.h"
 #include "studio/ui/views/ViewImages.h"
 
@@ -48,6 +49,7 @@ ViewEvent::ViewEvent(ProjectDocument& document, const ViewServices& services, QW
     : QTreeWidget(parent), m_document(document), m_services(services)
 {
     setAccessibleName(QStringLiteral("Events"));
+    PlainHeaderView::install(*this);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

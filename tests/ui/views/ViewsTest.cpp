@@ -209,6 +209,29 @@ private slots:
         QCOMPARE(dragText(view, inserted->child(6)), QStringLiteral("1 24"));
     }
 
+    // As wide as Qt's own measure of every row, after a rebuild and a new font.
+    void paletteColumnFitsItsWidestRow()
+    {
+        Project project(m_studio);
+        ViewAction view(*project.editor, {});
+        view.resize(200, 900);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        // Qt's measure, public through the base class.
+        const QAbstractItemView& measured = view;
+        QCOMPARE(view.columnWidth(0), measured.sizeHintForColumn(0));
+
+        QVERIFY(project.insert("An object named at far greater length than any action"));
+        const int wider = view.columnWidth(0);
+        QCOMPARE(wider, measured.sizeHintForColumn(0));
+
+        QFont larger = view.font();
+        larger.setPointSize(larger.pointSize() * 2);
+        view.setFont(larger);
+        QVERIFY(view.columnWidth(0) > wider);
+        QCOMPARE(view.columnWidth(0), measured.sizeHintForColumn(0));
+    }
+
     void dragDataIsReadBackStrictly_data()
     {
         QTest::addColumn<QByteArray>("text");
