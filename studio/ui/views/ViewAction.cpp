@@ -114,23 +114,23 @@ void ViewAction::rebuild()
 
 void ViewAction::fitColumn()
 {
-    // The rows differ in their text and depth only (every icon is the same size),
-    // so the row that is widest by those is the widest row: only it is laid out.
+    // Rows differ in their text, their depth and whether they have an icon (every
+    // icon is drawn at the same size), so the row widest by those is the widest
+    // row: only it is laid out.
     const QFontMetrics metrics(font());
+    const auto indent = [this](const QTreeWidgetItem* item) { return (item->parent() ? 2 : 1) * indentation(); };
     QTreeWidgetItem* widest = nullptr;
     int widestWidth = -1;
     for (QTreeWidgetItemIterator it(this); *it; ++it) {
-        const int depth = (*it)->parent() ? 2 : 1;
-        const int width = metrics.horizontalAdvance((*it)->text(0)) + depth * indentation();
+        const int icon = (*it)->icon(0).isNull() ? 0 : iconSize().width();
+        const int width = metrics.horizontalAdvance((*it)->text(0)) + icon + indent(*it);
         if (width > widestWidth) {
             widest = *it;
             widestWidth = width;
         }
     }
-    if (!widest)
-        return;
-    const int depth = widest->parent() ? 2 : 1;
-    setColumnWidth(0, sizeHintForIndex(indexFromItem(widest, 0)).width() + depth * indentation());
+    if (widest)
+        setColumnWidth(0, sizeHintForIndex(indexFromItem(widest, 0)).width() + indent(widest));
 }
 
 void ViewAction::addObject(ObjectRecord& object)
