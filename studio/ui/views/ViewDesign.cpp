@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPolygon>
 #include <QRubberBand>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -326,9 +327,12 @@ void ViewDesign::paintGrid(QPainter& painter, const QRect& visible) const
     painter.setPen(QPen(QColor(128, 128, 128), 0));
     const int firstX = std::max(0, visible.left() - visible.left() % grid.width);
     const int firstY = std::max(0, visible.top() - visible.top() % grid.height);
+    // One call for all the dots: a call each cost more than the dot.
+    QPolygon dots;
     for (int y = firstY; y < bottom; y += grid.height)
         for (int x = firstX; x < right; x += grid.width)
-            painter.drawPoint(x, y);
+            dots.append(QPoint(x, y));
+    painter.drawPoints(dots);
     painter.restore();
 }
 
