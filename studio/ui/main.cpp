@@ -1,3 +1,4 @@
+#include "studio/ui/platform/FontConfigWarmUp.h"
 #include "studio/ui/platform/HeadlessCommand.h"
 #include "studio/ui/platform/StudioModule.h"
 
@@ -10,6 +11,7 @@ constexpr const char* kStudioEntry = "tesk_studio_main";
 // only the studio loads Qt Widgets and Qt Multimedia with everything below them.
 int runStudio(int argc, char* argv[])
 {
+    const tesk::FontConfigWarmUp fonts;
     void* entry = tesk::studioModuleEntry(kStudioModule, kStudioEntry, "studio");
     if (!entry)
         return 1;
