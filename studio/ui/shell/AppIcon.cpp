@@ -4,23 +4,32 @@
 #include "studio/ui/shell/StudioFolder.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
 #include <QStyle>
+
+#include <future>
+#include <memory>
 
 namespace tesk {
 
-// tesk.png is decoded once, when a picture of it is first needed: the studio
-// makes this icon the application's icon at start-up, and every later window,
-// splash and dialog shares it (copies of a QIcon share its pictures).
+// tesk.png is decoded once: the studio makes this icon the application's icon at
+// start-up, and every later window, splash and dialog shares it (copies of a
+// QIcon share its pictures). The decoding starts on a thread of its own at once
+// and is waited for when a picture of the icon is first needed, which at start-up
+// is when the main window is shown, after it has been built.
 QIcon appIcon()
 {
     const QIcon shared = QApplication::windowIcon();
     if (!shared.isNull())
         return shared;
     const QString path = studioFile(QStringLiteral("tesk.png"));
-    return lazyIcon([path] {
-        if (QFileInfo::exists(path))
-            return QIcon(path);
+    auto decoded = std::make_shared<std::future<QImage>>(
+        std::async(std::launch::async, [path] { return QImage(path); }));
+    return lazyIcon([decoded] {
+        const QImage image = decoded->get();
+        if (!image.isNull())
+            return QIcon(QPixmap::fromImage(image));
         return QApplication::style()->standardIcon(QStyle::SP_DesktopIcon);
     });
 }
