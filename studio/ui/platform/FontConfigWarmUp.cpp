@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <system_error>
+
 namespace tesk {
 
 FontConfigWarmUp::FontConfigWarmUp()
@@ -13,8 +15,14 @@ FontConfigWarmUp::FontConfigWarmUp()
     if (!m_library)
         return;
     using Init = int (*)();
-    if (auto init = reinterpret_cast<Init>(::dlsym(m_library, "FcInit")))
+    auto init = reinterpret_cast<Init>(::dlsym(m_library, "FcInit"));
+    if (!init)
+        return;
+    try {
         m_thread = std::thread(init);
+    } catch (const std::system_error&) {
+        // No thread to be had: Qt reads the configuration itself when it first needs it.
+    }
 }
 
 FontConfigWarmUp::~FontConfigWarmUp()

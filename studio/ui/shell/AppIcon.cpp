@@ -9,7 +9,7 @@
 #include <QStyle>
 
 #include <future>
-#include <memory>
+#include <system_error>
 
 namespace tesk {
 
@@ -24,10 +24,18 @@ QIcon appIcon()
     if (!shared.isNull())
         return shared;
     const QString path = studioFile(QStringLiteral("tesk.png"));
-    auto decoded = std::make_shared<std::future<QImage>>(
-        std::async(std::launch::async, [path] { return QImage(path); }));
+    const auto decode = [path] { return QImage(path); };
+    std::future<QImage> started;
+    try {
+        started = std::async(std::launch::async, decode);
+    } catch (const std::system_error&) {
+        // No thread to be had: decoded where it is first needed.
+        started = std::async(std::launch::deferred, decode);
+    }
+    // Shared: every copy of the icon's engine may ask for the picture.
+    const std::shared_future<QImage> decoded = started.share();
     return lazyIcon([decoded] {
-        const QImage image = decoded->get();
+        const QImage image = decoded.get();
         if (!image.isNull())
             return QIcon(QPixmap::fromImage(image));
         return QApplication::style()->standardIcon(QStyle::SP_DesktopIcon);
