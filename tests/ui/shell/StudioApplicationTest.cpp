@@ -1,4 +1,5 @@
 // Start-up and ending of the studio with empty settings.
+#include "studio/ui/shell/AppIcon.h"
 #include "studio/ui/shell/MainWindow.h"
 #include "studio/ui/shell/ProjectWindow.h"
 #include "studio/ui/shell/QtSettings.h"
@@ -47,6 +48,22 @@ private slots:
         const auto line = StudioApplication::parseCommandLine(arguments);
         QCOMPARE(line.files, files);
         QCOMPARE(line.showSplash, splash);
+    }
+
+    // Every copy of the icon gives the studio's picture, also a copy that was
+    // changed (and so has an engine of its own) before either was drawn.
+    void appIconGivesItsPictureToEveryCopy()
+    {
+        QApplication::setWindowIcon(QIcon());
+        // Premultiplied, as a pixmap holds it.
+        constexpr QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+        const QImage expected = QImage(studioFile(QStringLiteral("tesk.png"))).convertToFormat(format);
+        QVERIFY(!expected.isNull());
+        const QIcon icon = appIcon();
+        QIcon changed = icon;
+        changed.addPixmap(QPixmap(16, 16));
+        QCOMPARE(icon.pixmap(expected.size()).toImage().convertToFormat(format), expected);
+        QCOMPARE(changed.pixmap(expected.size()).toImage().convertToFormat(format), expected);
     }
 
     void firstStartWritesTheDefaultsBackAtTheEnd()
