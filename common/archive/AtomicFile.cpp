@@ -117,8 +117,9 @@ void syncFolder(const std::string& folder)
     ::close(fd);
 }
 
-void writeBytesAtomically(const std::string& path, const void* bytes, std::size_t size)
+void writeBytesAtomically(const std::string& path, const void* bytes, std::size_t size, Durability durability)
 {
+    const bool synced = durability == Durability::Synced;
     const std::string target = saveTarget(path);
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
@@ -131,11 +132,12 @@ void writeBytesAtomically(const std::string& path, const void* bytes, std::size_
     if (fd < 0)
         fail(path, errno);
     bool ok = ::flock(fd, LOCK_EX) == 0 && ::fchmod(fd, modeFor(target)) == 0
-              && writeAll(fd, bytes, size) && ::fsync(fd) == 0;
+              && writeAll(fd, bytes, size) && (!synced || ::fsync(fd) == 0);
     int error = errno;
     if (ok && ::rename(temp.c_str(), target.c_str()) == 0) {
         ::close(fd);
-        syncFolder(folder);
+        if (synced)
+            syncFolder(folder);
         return;
     }
     if (ok)
@@ -147,14 +149,14 @@ void writeBytesAtomically(const std::string& path, const void* bytes, std::size_
 
 }  // namespace
 
-void writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes)
+void writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, Durability durability)
 {
-    writeBytesAtomically(path, bytes.data(), bytes.size());
+    writeBytesAtomically(path, bytes.data(), bytes.size(), durability);
 }
 
-void writeFileAtomically(const std::string& path, const std::string& text)
+void writeFileAtomically(const std::string& path, const std::string& text, Durability durability)
 {
-    writeBytesAtomically(path, text.data(), text.size());
+    writeBytesAtomically(path, text.data(), text.size(), durability);
 }
 
 }  // namespace tesk

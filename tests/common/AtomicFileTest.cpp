@@ -75,6 +75,23 @@ TEST_F(AtomicFileTest, SavingOverALinkReplacesItsTargetAndKeepsTheLink)
     EXPECT_EQ(contents(file("real/fresh.tsk")), "fresh");
 }
 
+TEST_F(AtomicFileTest, AWriteLeftToTheSystemToFlushStillReplacesTheWholeFile)
+{
+    const std::string page = file("page.html");
+    writeFileAtomically(page, std::string("an old page, longer than the new one"));
+    ::chmod(page.c_str(), 0640);
+    fs::create_symlink("page.html", file("link.html"));
+
+    writeFileAtomically(file("link.html"), std::string("new"), Durability::Deferred);
+    EXPECT_TRUE(fs::is_symlink(file("link.html")));
+    EXPECT_EQ(contents(page), "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(page.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_TRUE(leftovers().empty());
+    EXPECT_THROW(writeFileAtomically(file("missing/page.html"), std::string("x"), Durability::Deferred), ArchiveError);
+}
+
 TEST_F(AtomicFileTest, SpecialFilesAreRefusedAsOutputAndKept)
 {
     const std::string fifo = file("pipe");

@@ -79,7 +79,7 @@ private:
             return kSuccess;
         }
         try {
-            writeFileAtomically(m_arguments.output, page.text);
+            writeFileAtomically(m_arguments.output, page.text, Durability::Deferred);
         } catch (const ArchiveError& error) {
             m_messages.showWarning(kOutputFailed + std::string(" ") + error.what());
             return kFailure;

@@ -59,7 +59,7 @@ int PageExport::saveHtml(std::string& path, bool askPath, bool preview, bool ask
     if (page.failed)
         return 0;
     try {
-        writeFileAtomically(path, page.text);
+        writeFileAtomically(path, page.text, Durability::Deferred);
     } catch (const ArchiveError& error) {
         m_ports.messages.showMessage(error.what(), Icon::Exclamation, Buttons::Ok);
         return 0;
