@@ -30,6 +30,21 @@
   const SYS = { timer: 0, mouseX: 1, mouseY: 2, key: 3, event: 4, mouseButton: 5, pi: 40 };
   const SLOT_COUNT = 88;
   const PREDEFINED_STEPS = 10;
+  const MAX_RUNS_PER_ADVANCE = 10000;
+  // What "key" holds for keys that type no character: the control characters for
+  // those that have one, codes from 1000 for the others, so that none is taken for
+  // a character. Keys missing here (Shift, Control, Alt alone) raise no Key event.
+  const SPECIAL_KEYS = { Enter: 10, Backspace: 8, Tab: 9, Escape: 27, Delete: 127,
+    Home: 1000, End: 1001, PageUp: 1002, PageDown: 1003, ArrowUp: 1004, ArrowDown: 1005,
+    ArrowLeft: 1006, ArrowRight: 1007, F1: 1008, F2: 1009, F3: 1010, F4: 1011, F5: 1012, F6: 1013,
+    F7: 1014, F8: 1015, F9: 1016, F10: 1017, F11: 1018, F12: 1019, PrintScreen: 1020,
+    ScrollLock: 1021, CapsLock: 1022, NumLock: 1023, Pause: 1024, Insert: 1025 };
+
+  // The "key" of a keydown, or null when the key raises no Key event.
+  function keyCode(event) {
+    if (Array.from(event.key).length === 1) return event.key.codePointAt(0);
+    return Object.prototype.hasOwnProperty.call(SPECIAL_KEYS, event.key) ? SPECIAL_KEYS[event.key] : null;
+  }
   const CURSORS = ['default', 'crosshair', 'text', 'wait', 'sw-resize', 'se-resize', 'nw-resize',
     'ne-resize', 'n-resize', 's-resize', 'w-resize', 'e-resize', 'pointer', 'move'];
 
@@ -469,15 +484,21 @@
 
     after(delay, task) { return this.at(this.now + Math.max(0, delay), task); }
 
+    // Runs what is due by time. Tasks that schedule each other without a delay (a
+    // Timer or a Pause of 0, an event that raises itself) would keep the clock at
+    // one instant for ever: after MAX_RUNS_PER_ADVANCE tasks the clock stays where
+    // it got to and the rest runs at the next advance, so that the page answers.
     advanceTo(time) {
+      let runs = 0;
       while (this.queue.length > 0 && this.queue[0].time <= time) {
+        if (++runs > MAX_RUNS_PER_ADVANCE) break;
         const entry = this.queue.shift();
         this.now = entry.time;
         if (!entry.cancelled) {
           try { entry.task(); } catch (e) { console.error(e); }
         }
       }
-      this.now = Math.max(this.now, time);
+      if (runs <= MAX_RUNS_PER_ADVANCE) this.now = Math.max(this.now, time);
       this.renderers.forEach(function (object) { object.render(); });
     }
   }
@@ -805,42 +826,85 @@
       });
     }
 
-    setMouse(event) {
+    // button: the one to report; the event's own by default.
+    setMouse(event, button) {
       const rect = this.canvas.getBoundingClientRect();
       const x = Math.round(event.clientX - rect.left);
       const y = Math.round(event.clientY - rect.top);
+      const reported = button !== undefined ? button : event.button === undefined ? 0 : event.button;
       return (vars) => {
         vars[SYS.mouseX] = String(x);
         vars[SYS.mouseY] = String(y);
-        vars[SYS.mouseButton] = String(event.button === undefined ? 0 : event.button);
+        vars[SYS.mouseButton] = String(reported);
       };
+    }
+
+    // The button a drag is made with: the lowest of those pressed on the object.
+    dragButton() {
+      for (let button = 0; button < 5; ++button) if (this.buttons & (1 << button)) return button;
+      return 0;
     }
 
     listen() {
       const canvas = this.canvas;
-      const on = (type, handler) => canvas.addEventListener(type, (e) => {
+      const caught = (handler) => (e) => {
         if (!virtual) clock.advanceTo(performance.now() - startTime);
         handler(e);
-      });
+      };
+      const on = (type, handler) => canvas.addEventListener(type, caught(handler));
+      // A press on the object owns the mouse until its buttons are released, as an
+      // applet's did: the drag goes on and the release is reported where they happen.
+      const outside = {
+        move: caught((e) => {
+          if (e.target !== canvas && this.buttons) this.fire(EV.drag, this.setMouse(e, this.dragButton()));
+        }),
+        up: caught((e) => {
+          if (e.target === canvas || !(this.buttons & (1 << e.button))) return;
+          this.buttons &= ~(1 << e.button);
+          this.fire(EV.up, this.setMouse(e));
+          if (!this.buttons) untrack();
+        }),
+      };
+      let tracking = false;
+      const track = () => {
+        if (tracking) return;
+        tracking = true;
+        window.addEventListener('mousemove', outside.move, true);
+        window.addEventListener('mouseup', outside.up, true);
+      };
+      const untrack = () => {
+        tracking = false;
+        window.removeEventListener('mousemove', outside.move, true);
+        window.removeEventListener('mouseup', outside.up, true);
+      };
       on('mousedown', (e) => {
         this.buttons |= 1 << e.button;
         canvas.focus();
+        track();
         this.fire(EV.down, this.setMouse(e));
       });
       on('mouseup', (e) => {
         this.buttons &= ~(1 << e.button);
+        if (!this.buttons) untrack();
         this.fire(EV.up, this.setMouse(e));
         if (e.button === 0) this.followFrameUrl();
       });
       on('mousemove', (e) => {
-        this.fire((e.buttons || this.buttons) ? EV.drag : EV.move, this.setMouse(e));
+        if (this.buttons) this.fire(EV.drag, this.setMouse(e, this.dragButton()));
+        else this.fire(e.buttons ? EV.drag : EV.move, this.setMouse(e));
         this.showFrameUrl();
       });
       on('mouseenter', (e) => this.fire(EV.mouseEnter, this.setMouse(e)));
-      on('mouseleave', (e) => { this.buttons = 0; this.fire(EV.mouseExit, this.setMouse(e)); });
+      on('mouseleave', (e) => this.fire(EV.mouseExit, this.setMouse(e)));
       on('dblclick', (e) => this.fire(EV.dblClick, this.setMouse(e)));
+      // The right button is the author's when the object answers presses.
+      canvas.addEventListener('contextmenu', (e) => {
+        if (this.graphs[EV.down] || this.graphs[EV.up]) e.preventDefault();
+      });
       on('keydown', (e) => {
-        const code = e.key.length === 1 ? e.key.charCodeAt(0) : e.keyCode;
+        const code = keyCode(e);
+        if (code === null) return;
+        if (this.graphs[EV.key] && e.key !== 'Tab') e.preventDefault();
         this.fire(EV.key, (vars) => { vars[SYS.key] = String(code); });
       });
     }
@@ -1135,6 +1199,18 @@
       // others from their first point.
       if (path.type === 1) path.points = this.pathPoints(path);
       else if (path.fromLast && path.loop === 1) path.points.shift();
+      if (path.points.length < 2) {
+        // A run without a step takes no time: the object stays at the point, and
+        // the runs still counted end at once (an endless path never ends).
+        this.x = this.pixelOf(path, path.points[0])[0];
+        this.y = this.pixelOf(path, path.points[0])[1];
+        this.dirty = true;
+        if (path.loops > 0) {
+          path.loop = path.loops;
+          this.fire(EV.pathSequence);
+        }
+        return;
+      }
       this.enterStep(0);
     }
 
@@ -1301,7 +1377,7 @@
       started.push(object);
     }
     if (document.readyState === 'loading') pending.push(...started);
-    else for (const object of started) object.start();
+    else startEach(started);
     return started;
   }
 
@@ -1309,7 +1385,14 @@
   function startPending() {
     scan();
     const waiting = pending.splice(0);
-    for (const object of waiting) object.start();
+    startEach(waiting);
+  }
+
+  // A fault in one object's start must not keep the others on the page from playing.
+  function startEach(objects) {
+    for (const object of objects) {
+      try { object.start(); } catch (e) { console.error(e); }
+    }
   }
 
   function tick() {

@@ -59,7 +59,61 @@ function framesProject() {
   return path.join(folder, 'frames.html');
 }
 
+// Resolves with what the page answers, or rejects when it does not answer in time.
+function answered(promise, what) {
+  let timer;
+  const late = new Promise((resolve, reject) => { timer = setTimeout(() => reject(new Error(what + ': the page does not answer')), 10000); });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
+// Graphs that go round without a delay: a Timer of 0, a Pause of 0, a user event
+// that raises itself. Each counts its rounds in n.
+const ZERO_DELAY_LOOPS = {
+  'a Timer of 0 set again by its own Timer event': {
+    0: chain({ type: TYPE.timer, id: 1, tenths: 0 }),
+    11: chain({ type: TYPE.assign, variable: 'n', expression: 'n + 1' }, { type: TYPE.timer, id: 1, tenths: 0 }),
+  },
+  'a Pause of 0 in a loop': {
+    0: { first: 1, actions: [
+      { type: TYPE.assign, variable: 'n', expression: 'n + 1', next: 2 },
+      { type: TYPE.pause, tenths: 0, next: 1 },
+    ] },
+  },
+  'a user event that raises itself': {
+    0: chain({ type: TYPE.event, event: 15 }),
+    12: chain({ type: TYPE.assign, variable: 'n', expression: 'n + 1' }, { type: TYPE.event, event: 15 }),
+  },
+};
+
+function loopPage(events) {
+  const folder = tempFolder();
+  writePage(folder, 'loop', { name: 'Loop', width: 40, height: 40, variables: ['n'], events });
+  return path.join(folder, 'loop.html');
+}
+
 run({
+  'loops without a delay go on while the page keeps answering': async (browser) => {
+    for (const [name, events] of Object.entries(ZERO_DELAY_LOOPS)) {
+      const page = await open(browser, loopPage(events));
+      const rounds = () => answered(page.evaluate(() => Number(window.Tesk.find('Loop').tables[0][0])), name);
+      await answered(advance(page, 0), name);
+      const first = await rounds();
+      await answered(advance(page, 10), name);
+      assert.ok(first > 0 && (await rounds()) > first, `${name}: ${first} rounds, then no more`);
+      assert.deepEqual(page.errors, [], name);
+      await page.close();
+    }
+  },
+
+  'a path of one point repeated without end stays there and the actions after it run': async (browser) => {
+    const onePoint = { type: TYPE.path, pathType: 3, duration: 100, loops: 0, points: [[40, 20]] };
+    const page = await open(browser, setUp(onePoint));
+    await advance(page, 600);
+    assert.deepEqual(await page.evaluate(() => { const o = window.Tesk.find('Act'); return [o.x, o.y]; }), [40, 20]);
+    assert.equal(await page.evaluate(() => window.Tesk.find('Act').statusLine.textContent), 'after pause');
+    assert.deepEqual(page.errors, []);
+  },
+
   'Frame Control pauses the frames; a Bump border is raised outside and sunken inside': async (browser) => {
     const page = await open(browser, framesProject());
     await advance(page, 100);
