@@ -737,7 +737,19 @@ void ViewDesign::keyPressEvent(QKeyEvent* event)
         cancel();
         return;
     case Qt::Key_Menu:
-        showContextMenu(viewport()->mapToGlobal(QPoint(5, 5)));
+        showContextMenu(keyboardMenuPosition());
+        return;
+    case Qt::Key_F10:
+        if (event->modifiers() != Qt::ShiftModifier)
+            break;
+        showContextMenu(keyboardMenuPosition());
+        return;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        // Ctrl++ wherever + lies: with Shift on most layouts, and Ctrl+= as browsers take it.
+        if (!(event->modifiers() & Qt::ControlModifier))
+            break;
+        zoomIn();
         return;
     default:
         if (event->matches(QKeySequence::ZoomIn)) {
@@ -990,9 +1002,20 @@ void ViewDesign::cancel()
 
 void ViewDesign::contextMenuEvent(QContextMenuEvent* event)
 {
-    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                                   : viewport()->mapToGlobal(QPoint(5, 5));
-    showContextMenu(at);
+    showContextMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : keyboardMenuPosition());
+}
+
+QPoint ViewDesign::keyboardMenuPosition() const
+{
+    // Below the selected action when it is in sight, as a menu from the mouse would open there.
+    QPoint at(5, 5);
+    if (singleSelected()) {
+        const Rect box = m_selection.front()->GetRect(false);
+        const QPoint corner = toViewport({box.left, box.bottom});
+        if (viewport()->rect().contains(corner))
+            at = corner;
+    }
+    return viewport()->mapToGlobal(at);
 }
 
 void ViewDesign::showContextMenu(QPoint globalPos)

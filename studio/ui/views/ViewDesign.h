@@ -143,6 +143,7 @@ private:
     bool editProperties(Action* action);
     void cancel();
     void showContextMenu(QPoint globalPos);
+    QPoint keyboardMenuPosition() const;
 
     void walkFocus(bool forward);
     void moveSelectionBy(int dx, int dy);

@@ -242,6 +242,39 @@ private slots:
         QCOMPARE(graph().count(), 2);
     }
 
+    void shiftF10AndTheMenuKeyOpenTheMenuBelowTheSelectedAction()
+    {
+        Action* timer = add({100, 100});
+        m_canvas->select(timer, false);
+        m_canvas->setFocus();
+        const Rect box = timer->GetRect(false);
+        const QPoint below = m_canvas->viewport()->mapToGlobal(m_canvas->toViewport({box.left, box.bottom}));
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_Menu, Qt::NoModifier}}) {
+            QPoint openedAt;
+            QTimer::singleShot(0, [&openedAt] {
+                if (QWidget* menu = QApplication::activePopupWidget()) {
+                    openedAt = menu->pos();
+                    menu->close();
+                }
+            });
+            QTest::keyClick(m_canvas.get(), key, modifiers);
+            QCOMPARE(openedAt, below);
+        }
+    }
+
+    void ctrlPlusZoomsInWithOrWithoutShiftAndCtrlEqualsToo()
+    {
+        const double start = m_canvas->mapping().zoom();
+        QTest::keyClick(m_canvas.get(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        const double once = m_canvas->mapping().zoom();
+        QVERIFY(once > start);
+        QTest::keyClick(m_canvas.get(), Qt::Key_Equal, Qt::ControlModifier);
+        QVERIFY(m_canvas->mapping().zoom() > once);
+        QTest::keyClick(m_canvas.get(), Qt::Key_Equal);
+        QTest::keyClick(m_canvas.get(), Qt::Key_F10);
+        QVERIFY(m_canvas->mapping().zoom() > once);
+    }
+
     void tipsNameTheTypeTheObjectTheDescriptionAndTheComment()
     {
         Action* timer = add({100, 100});
