@@ -344,8 +344,8 @@ bool ProjectWindow::handleCommand(int commandId)
     case kFileSend: sendByMail(); return true;
     case kWizard: runWizard(true); return true;
     case kObjectProperties: editObjectProperties(); return true;
-    case kEditUndo: m_editor->undo(); return true;
-    case kEditRedo: m_editor->redo(); return true;
+    case kEditUndo: stepHistory(false); return true;
+    case kEditRedo: stepHistory(true); return true;
     case kShowDesignView:
         m_view->canvas()->setFocus();
         return true;
@@ -359,8 +359,24 @@ bool ProjectWindow::handleCommand(int commandId)
     return true;
 }
 
+void ProjectWindow::stepHistory(bool forward)
+{
+    m_steppingHistory = true;
+    m_steppedEvent = -1;
+    if (forward)
+        m_editor->redo();
+    else
+        m_editor->undo();
+    m_steppingHistory = false;
+    // The step is shown where it happened, as an editor scrolls to an undone change.
+    if (m_steppedEvent >= 0 && m_steppedEvent != m_view->canvas()->currentEvent())
+        m_view->setCurrentEvent(m_steppedEvent);
+}
+
 void ProjectWindow::documentChanged(const DocumentChange& change)
 {
+    if (m_steppingHistory && m_steppedEvent < 0 && change.event >= 0)
+        m_steppedEvent = change.event;
     switch (change.kind) {
     case ChangeKind::ModifiedChanged:
         refreshTitle();

@@ -94,6 +94,7 @@ private:
     ViewServices completeServices(ViewServices services);
     void sendByMail();
     CommandTarget* focusedTarget() const;
+    void stepHistory(bool forward);
 
     std::unique_ptr<ProjectDocument> m_document;
     // After the document: it goes first, with the steps that keep parts of it.
@@ -102,6 +103,9 @@ private:
     ViewDesignFrame* m_view = nullptr;
     ProblemsPanel* m_problems = nullptr;
     bool m_closeConfirmed = false;
+    // While Undo or Redo runs: the first event whose graph it changes.
+    bool m_steppingHistory = false;
+    int m_steppedEvent = -1;
     QString m_saveFolder;
 };
 

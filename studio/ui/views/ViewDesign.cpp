@@ -677,7 +677,10 @@ Action* ViewDesign::addActionType(ActionOwner* owner, int typeCode)
         const Rect box = m_selection.front()->GetRect(false);
         at = {box.left, box.bottom + kKeyboardSpacing};
     }
-    return dropActionType(owner, typeCode, at, false);
+    Action* created = dropActionType(owner, typeCode, at, false);
+    if (created)
+        ensureVisible(*created);
+    return created;
 }
 
 void ViewDesign::markHintDue(const char* word)
@@ -777,14 +780,25 @@ void ViewDesign::walkFocus(bool forward)
         select(m_focused, false);
     else
         viewport()->update();
-    // Keep the focused action in sight.
-    const QPoint device = m_mapping.toDevice(m_focused->position());
-    const QRect shown(horizontalScrollBar()->value(), verticalScrollBar()->value(), viewport()->width(),
-                      viewport()->height());
-    if (!shown.contains(device)) {
-        horizontalScrollBar()->setValue(device.x() - 20);
-        verticalScrollBar()->setValue(device.y() - 20);
-    }
+    ensureVisible(*m_focused);
+}
+
+void ViewDesign::ensureVisible(const Action& action)
+{
+    // The least scrolling that shows the whole box with a margin, its top left
+    // first when the view is smaller than the box.
+    constexpr int kMargin = 20;
+    const Rect box = action.GetRect(false);
+    const QPoint topLeft = m_mapping.toDevice({box.left, box.top});
+    const QPoint bottomRight = m_mapping.toDevice({box.right, box.bottom});
+    const auto reveal = [](QScrollBar* bar, int low, int high, int page) {
+        if (high - bar->value() > page)
+            bar->setValue(std::min(low, high - page));
+        if (low < bar->value())
+            bar->setValue(low);
+    };
+    reveal(horizontalScrollBar(), topLeft.x() - kMargin, bottomRight.x() + kMargin, viewport()->width());
+    reveal(verticalScrollBar(), topLeft.y() - kMargin, bottomRight.y() + kMargin, viewport()->height());
 }
 
 void ViewDesign::moveSelectionBy(int dx, int dy)

@@ -87,6 +87,8 @@ public:
     // Logical coordinates of a point of the viewport, and back.
     Point toLogical(QPoint viewportPos) const;
     QPoint toViewport(Point logical) const;
+    // Scrolls the least that shows the action's whole box.
+    void ensureVisible(const Action& action);
 
     bool handleCommand(int commandId) override;
     bool handlesCommand(int commandId) const override;

@@ -177,15 +177,21 @@ void ViewDesignFrame::cyclePanes(bool forward)
     panes[next]->setFocus(Qt::ShortcutFocusReason);
 }
 
-void ViewDesignFrame::showAction(int event, int position)
+void ViewDesignFrame::setCurrentEvent(int event)
 {
     m_events->setCurrentEvent(event);
     m_canvas->setCurrentEvent(event);
+}
+
+void ViewDesignFrame::showAction(int event, int position)
+{
+    setCurrentEvent(event);
     ActionGraph* graph = m_canvas->graph();
     Action* action = graph ? graph->actionAt(position) : nullptr;
     if (!action)
         return;
     m_canvas->select(action, false);
+    m_canvas->ensureVisible(*action);
     m_canvas->setFocus();
     m_canvas->editAction(action);
 }

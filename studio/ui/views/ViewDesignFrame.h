@@ -47,6 +47,8 @@ public:
     static bool startsMaximized(const SettingsPort* settings);
 
 public slots:
+    // Shows an event's graph: in the event list and on the canvas.
+    void setCurrentEvent(int event);
     // Shows an action of an event on the canvas, selected, and opens its properties.
     void showAction(int event, int position);
 

@@ -262,6 +262,21 @@ private slots:
         }
     }
 
+    void anActionAddedOutOfSightIsScrolledIntoView()
+    {
+        Action* far = add({100, 2000});
+        m_canvas->select(far, false);
+        Action* added = m_canvas->addActionType(&main(), ActionType::Timer);
+        QVERIFY(added);
+        const Rect box = added->GetRect(false);
+        const QRect shown = m_canvas->viewport()->rect();
+        QVERIFY(shown.contains(m_canvas->toViewport({box.left, box.top})));
+        QVERIFY(shown.contains(m_canvas->toViewport({box.right, box.bottom})));
+        // Back to the start: the whole box again, from the top.
+        m_canvas->ensureVisible(*graph().startAction());
+        QCOMPARE(m_canvas->verticalScrollBar()->value(), 0);
+    }
+
     void ctrlPlusZoomsInWithOrWithoutShiftAndCtrlEqualsToo()
     {
         const double start = m_canvas->mapping().zoom();

@@ -1,5 +1,7 @@
 // A project window over a real document bound to the built Tesk.ovix: object
 // properties, saving and opening.
+#include "studio/core/actions/ActionGraph.h"
+#include "studio/core/editing/ProjectEditor.h"
 #include "studio/core/host/ObjectRecord.h"
 #include "studio/core/project/DocumentObserver.h"
 #include "studio/core/project/ProjectDocument.h"
@@ -12,6 +14,8 @@
 #include "studio/ui/shell/ProjectWindow.h"
 #include "studio/ui/shell/QtSettings.h"
 #include "studio/ui/shell/StudioFolder.h"
+#include "studio/ui/views/ViewDesign.h"
+#include "studio/ui/views/ViewDesignFrame.h"
 #include "tests/support/ScriptedMessagePort.h"
 
 #include <QApplication>
@@ -117,6 +121,25 @@ private slots:
         QVERIFY(!window->commandEnabled(command::kEditUndo));
         QCOMPARE(window->redoText(), QStringLiteral("Redo Ovix Properties"));
         document.removeObserver(&log);
+    }
+
+    void undoAndRedoShowTheEventTheyChange()
+    {
+        std::unique_ptr<ProjectWindow> window(ProjectWindow::createNew(m_messages));
+        QVERIFY(window);
+        ObjectRecord& main = window->document().mainObject();
+        constexpr int kMouseDown = 3;
+        QVERIFY(window->editor().createAction(kMouseDown, &main, ActionType::Stop, {100, 100}));
+        ViewDesign* canvas = window->designFrame()->canvas();
+        window->designFrame()->setCurrentEvent(0);
+        QVERIFY(window->handleCommand(command::kEditUndo));
+        QCOMPARE(canvas->currentEvent(), kMouseDown);
+        QVERIFY(!main.eventGraph(kMouseDown)->HasActions(0));
+
+        window->designFrame()->setCurrentEvent(0);
+        QVERIFY(window->handleCommand(command::kEditRedo));
+        QCOMPARE(canvas->currentEvent(), kMouseDown);
+        QVERIFY(main.eventGraph(kMouseDown)->HasActions(0));
     }
 
     void sizeOutOfRangeKeepsThePage()
