@@ -1232,7 +1232,16 @@
         path.loop = 0;
         this.enterStep(Math.min(Math.max(0, value), path.points.length - 1));
       } else if (command === 1) {
-        path.duration = Math.max(1, value);
+        const duration = Math.max(1, value);
+        if (path.task && !path.paused) {
+          // The step under way goes on from where the sprite is, at the new pace.
+          const done = Math.min(1, (clock.now - path.stepStart) / path.duration);
+          const step = path.step;
+          path.task.cancelled = true;
+          path.stepStart = clock.now - done * duration;
+          path.task = clock.after((1 - done) * duration, () => { path.task = null; this.enterStep(step + 1); });
+        }
+        path.duration = duration;
       } else if (command === 2 && !path.paused) {
         const [x, y] = this.position();
         path.pausedAt = (clock.now - path.stepStart) / path.duration;

@@ -148,6 +148,30 @@ run({
     assert.equal(await spriteX(page, 5), x);
   },
 
+  'a new step duration takes the step under way on from where the sprite is': async (browser) => {
+    const folder = tempFolder();
+    const sprite = path.join(folder, 'red.png');
+    fs.writeFileSync(sprite, png(10, 10, RED));
+    writePage(folder, 'pace', {
+      name: 'Act', width: 100, height: 60,
+      events: {
+        0: chain({ type: TYPE.frames, duration: 100, frames: [{ image: sprite }] }, predefined),
+        10: chain({ type: TYPE.pathControl, command: 1, value: 400 }),
+      },
+    });
+    const page = await open(browser, path.join(folder, 'pace.html'));
+    await advance(page, 250);
+    const before = await spriteX(page, 5);
+    await page.focus('canvas');
+    await page.keyboard.press('d');
+    await advance(page, 0);
+    assert.equal(await spriteX(page, 5), before, 'no jump');
+    await advance(page, 100);
+    assert.equal(await spriteX(page, 5), 25, 'three quarters of the third step');
+    await advance(page, 100);
+    assert.equal(await spriteX(page, 5), 27, 'the fourth point, when the step took 400 ms in all');
+  },
+
   'Stop ends the actions of the object, a pausing one included': async (browser) => {
     const page = await open(browser, setUp(predefined));
     await advance(page, 100);
