@@ -2,7 +2,9 @@
 
 #include "tesk/Version.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QPointer>
 #include <QUrl>
 
@@ -15,6 +17,16 @@ HelpWindow::HelpWindow() : QTextBrowser(nullptr)
     setWindowTitle(QString::fromLatin1(version::kProductName) + QStringLiteral(" Help"));
     setOpenExternalLinks(true);
     resize(640, 520);
+    // A window of its own: Esc, Ctrl+W and the desktop's own Close keys close it.
+    auto* close = new QAction(this);
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        if (!keys.contains(key))
+            keys.append(key);
+    close->setShortcuts(keys);
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
 }
 
 HelpWindow* HelpWindow::instance()

@@ -1,8 +1,10 @@
 // Every help context the studio asks for has a page in the studio folder.
 #include "studio/ui/shell/CommandIds.h"
 #include "studio/ui/shell/HelpPages.h"
+#include "studio/ui/shell/HelpWindow.h"
 #include "studio/ui/shell/StudioFolder.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QtTest>
 
@@ -40,6 +42,17 @@ private slots:
         QFETCH(QString, page);
         QCOMPARE(help::pageFor(context), page);
         QVERIFY2(QFile::exists(help::pagePath(context)), qPrintable(help::pagePath(context)));
+    }
+
+    void escapeAndCtrlWCloseTheHelpWindow()
+    {
+        for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+            HelpWindow* window = HelpWindow::instance();
+            window->showPage(help::pagePath(0));
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keySequence(window, keys);
+            QTRY_VERIFY2(!window->isVisible(), qPrintable(keys.toString()));
+        }
     }
 
     void hintPopUpHasText()
