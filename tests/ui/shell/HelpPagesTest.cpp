@@ -4,7 +4,6 @@
 #include "studio/ui/shell/HelpWindow.h"
 #include "studio/ui/shell/StudioFolder.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QtTest>
 
