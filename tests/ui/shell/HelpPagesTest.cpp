@@ -1,4 +1,5 @@
-// Every help context the studio asks for has a page in the studio folder.
+// Every help context the studio asks for has a page in the studio folder, and the
+// help window closes from the keyboard.
 #include "studio/ui/shell/CommandIds.h"
 #include "studio/ui/shell/HelpPages.h"
 #include "studio/ui/shell/HelpWindow.h"
