@@ -71,8 +71,11 @@ private:
     {
         const PageText page = PageWriter(document, m_environment.settings)
                                   .generate(static_cast<PageMode>(m_arguments.pageMode));
-        if (page.failed)
+        if (page.failed) {
+            // The writer's message does not say where: name each action whose expression fails.
+            ProjectCheck(document, m_messages).runExpressions();
             return kFailure;
+        }
         if (m_arguments.output.empty()) {
             // A failed write is reported with every command's output (runCommandLine).
             m_environment.out.write(page.text.data(), static_cast<std::streamsize>(page.text.size()));

@@ -49,12 +49,10 @@ void ProjectCheck::flushListing()
     m_listingLines.clear();
 }
 
-bool ProjectCheck::run()
+void ProjectCheck::forEachAction(void (ProjectCheck::*check)(Action& action))
 {
-    const int shownBefore = m_messages.shownCount();
     ObjectRecord& main = m_document.mainObject();
     m_document.renumberObjects();
-
     for (int event = 0; event < main.graphCount(); ++event) {
         ActionGraph* graph = main.eventGraph(event);
         if (!graph)
@@ -65,9 +63,24 @@ bool ProjectCheck::run()
             Action& action = *graph->at(position);
             describe(eventName, position, action, name);
             announce(name);
-            checkAction(action);
+            (this->*check)(action);
         }
     }
+}
+
+bool ProjectCheck::runExpressions()
+{
+    const int shownBefore = m_messages.shownCount();
+    forEachAction(&ProjectCheck::checkExpressions);
+    m_messages.setContext({});
+    flushListing();
+    return m_messages.shownCount() == shownBefore;
+}
+
+bool ProjectCheck::run()
+{
+    const int shownBefore = m_messages.shownCount();
+    forEachAction(&ProjectCheck::checkAction);
     // Unreachable actions and unhandled user events do not break the page: they
     // are reported without failing the check.
     int advisories = 0;

@@ -34,6 +34,9 @@ public:
 
     // True when nothing was reported.
     bool run();
+    // Only converts the expressions, each failure reported with its event and
+    // action: what a page that could not be written leaves the user to find.
+    bool runExpressions();
 
 private:
     struct ActionLabel {
@@ -42,6 +45,8 @@ private:
         std::string description;  // Describe() on one line
     };
 
+    // Announces every action of every event to check, in order.
+    void forEachAction(void (ProjectCheck::*check)(Action& action));
     void checkAction(Action& action);
     void checkExpressions(Action& action);
     void checkAudioFile(const std::string& path);

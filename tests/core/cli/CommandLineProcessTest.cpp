@@ -178,7 +178,10 @@ TEST_F(CommandLineProcessTest, AFailingExpressionWritesNoPage)
 
     const Outcome result = run({"--write-page", project, "-o", out});
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.err.find("Syntax error.\n"), std::string::npos) << result.err;
+    // The writer's message, then the action it came from.
+    EXPECT_EQ(result.err.find("Syntax error.\n"), 0u) << result.err;
+    EXPECT_NE(result.err.find("\nPageEnter, action 1 (Assign"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("): Syntax error.\n"), std::string::npos) << result.err;
     EXPECT_FALSE(fileExists(out));
 }
 
