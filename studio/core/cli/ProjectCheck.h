@@ -18,8 +18,9 @@ class ProjectDocument;
 // or audio file that does not exist. Each problem is reported through the port
 // with the event and the action it belongs to. Every action checked is listed,
 // one line each: "<event>, action <n> (<type>): <description>". Then the shape of
-// the graphs and the published names are checked: actions no chain reaches and
-// user events that nothing handles are reported without failing the check;
+// the graphs and the published names are checked: actions no chain reaches, user
+// events that nothing handles and Conditions whose target the page cannot reach
+// are reported without failing the check;
 // resources whose file names collide when published fail it.
 class ProjectCheck {
 public:

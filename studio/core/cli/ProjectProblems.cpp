@@ -46,44 +46,88 @@ std::string placeOf(const ObjectRecord& main, int event, int position, const Act
     return place;
 }
 
-// Which positions of graph a chain from the start action reaches. The walk finds
-// an action's position through its id, numbered here by position and put back
-// afterwards: a set of a big graph's actions costs far more than the walk.
-std::vector<bool> reachedPositions(const ActionGraph& graph)
-{
-    const int total = graph.count();
-    std::vector<int> ids(static_cast<std::size_t>(total));
-    for (int position = 0; position < total; ++position) {
-        ids[static_cast<std::size_t>(position)] = graph.at(position)->id();
-        graph.at(position)->setId(position);
-    }
-    struct IdsBack {
-        const ActionGraph& graph;
-        const std::vector<int>& ids;
-        ~IdsBack()
-        {
-            for (int position = 0; position < graph.count(); ++position)
-                graph.at(position)->setId(ids[static_cast<std::size_t>(position)]);
+// Numbers the actions of a graph by position through their ids while it lives,
+// and puts the ids back: the walks below find an action's position through its
+// id, as a set of a big graph's actions costs far more than a walk.
+class PositionIds {
+public:
+    explicit PositionIds(const ActionGraph& graph) : m_graph(graph), m_ids(static_cast<std::size_t>(graph.count()))
+    {
+        for (int position = 0; position < graph.count(); ++position) {
+            m_ids[static_cast<std::size_t>(position)] = graph.at(position)->id();
+            graph.at(position)->setId(position);
         }
-    } idsBack{graph, ids};
+    }
+    ~PositionIds()
+    {
+        for (int position = 0; position < m_graph.count(); ++position)
+            m_graph.at(position)->setId(m_ids[static_cast<std::size_t>(position)]);
+    }
+    PositionIds(const PositionIds&) = delete;
+    PositionIds& operator=(const PositionIds&) = delete;
 
-    std::vector<bool> reached(static_cast<std::size_t>(total), false);
+    // The position of an action of the graph; -1 for none or one of another graph.
+    int of(const Action* action) const
+    {
+        const int position = action ? action->id() : -1;
+        return position >= 0 && position < m_graph.count() && m_graph.at(position) == action ? position : -1;
+    }
+
+private:
+    const ActionGraph& m_graph;
+    std::vector<int> m_ids;
+};
+
+const ConditionAction* asCondition(const Action* action)
+{
+    return action && action->isCondition() ? dynamic_cast<const ConditionAction*>(action) : nullptr;
+}
+
+// Which positions of graph a chain from the start action reaches.
+std::vector<bool> reachedPositions(const ActionGraph& graph, const PositionIds& positions)
+{
+    std::vector<bool> reached(static_cast<std::size_t>(graph.count()), false);
     std::vector<const Action*> pending{graph.at(0)};
     while (!pending.empty()) {
         const Action* action = pending.back();
         pending.pop_back();
-        const int position = action ? action->id() : -1;
+        const int position = positions.of(action);
         // A link into another graph, or one already followed, ends this branch.
-        if (position < 0 || position >= total || graph.at(position) != action ||
-            reached[static_cast<std::size_t>(position)])
+        if (position < 0 || reached[static_cast<std::size_t>(position)])
             continue;
         reached[static_cast<std::size_t>(position)] = true;
         pending.push_back(action->next());
-        const auto* condition = action->isCondition() ? dynamic_cast<const ConditionAction*>(action) : nullptr;
-        if (condition)
+        if (const ConditionAction* condition = asCondition(action))
             pending.push_back(condition->conditionTarget());
     }
     return reached;
+}
+
+// The Conditions (by position) whose target the page has already written when
+// it comes to them: the page writes their branch as ended. Walks the graph in the
+// order the page writer does: along next links, each Condition's target chain
+// right after it.
+std::vector<bool> lostConditionTargets(const ActionGraph& graph, const PositionIds& positions)
+{
+    std::vector<bool> written(static_cast<std::size_t>(graph.count()), false);
+    std::vector<bool> lost(written.size(), false);
+    std::vector<const Action*> walks{graph.at(0)->next()};
+    while (!walks.empty()) {
+        const Action* action = walks.back();
+        const int position = positions.of(action);
+        if (position <= 0 || written[static_cast<std::size_t>(position)]) {
+            walks.pop_back();
+            continue;
+        }
+        written[static_cast<std::size_t>(position)] = true;
+        walks.back() = action->next();
+        if (const ConditionAction* condition = asCondition(action)) {
+            const int target = positions.of(condition->conditionTarget());
+            lost[static_cast<std::size_t>(position)] = target > 0 && written[static_cast<std::size_t>(target)];
+            walks.push_back(condition->conditionTarget());
+        }
+    }
+    return lost;
 }
 
 // Where an action stands, named only when a problem is found there: most actions
@@ -127,13 +171,24 @@ public:
             const ActionGraph* graph = main.eventGraph(event);
             if (!graph || graph->count() == 0)
                 continue;
-            const std::vector<bool> reached = reachedPositions(*graph);
+            std::vector<bool> reached;
+            std::vector<bool> lost;
+            {
+                const PositionIds positions(*graph);
+                reached = reachedPositions(*graph, positions);
+                lost = lostConditionTargets(*graph, positions);
+            }
             for (int position = 1; position < graph->count(); ++position) {
                 Action& action = *graph->at(position);
                 const Site place(main, event, position, action);
                 if (!reached[static_cast<std::size_t>(position)])
                     add(ProjectProblem::Kind::UnreachableAction, event, position, place,
                         "No chain from the start action reaches this action.");
+                if (lost[static_cast<std::size_t>(position)])
+                    add(ProjectProblem::Kind::LostConditionTarget, event, position, place,
+                        "The condition's target comes earlier in the page, which cannot jump back to it: when the "
+                        "condition holds, the page ends this branch. Loop back through the condition's next link "
+                        "instead.");
                 checkUserEvent(action, event, position, place);
                 checkResources(action, event, position, place);
             }
@@ -243,7 +298,7 @@ private:
 
 bool ProjectProblem::breaksPage() const
 {
-    return kind != Kind::UnhandledUserEvent && kind != Kind::UnreachableAction;
+    return kind != Kind::UnhandledUserEvent && kind != Kind::UnreachableAction && kind != Kind::LostConditionTarget;
 }
 
 const char* problemKindName(ProjectProblem::Kind kind)
@@ -254,6 +309,7 @@ const char* problemKindName(ProjectProblem::Kind kind)
     case ProjectProblem::Kind::AudioForm: return "Audio format";
     case ProjectProblem::Kind::UnhandledUserEvent: return "Unhandled user event";
     case ProjectProblem::Kind::UnreachableAction: return "Unreachable action";
+    case ProjectProblem::Kind::LostConditionTarget: return "Condition target";
     case ProjectProblem::Kind::NameCollision: return "File name collision";
     }
     return "";

@@ -15,6 +15,7 @@ struct ProjectProblem {
         AudioForm,            // an audio file that is not 8000 Hz mono µ-law Sun audio
         UnhandledUserEvent,   // an Event action raises a user event, but UserEvent has no actions
         UnreachableAction,    // no chain from the start action reaches the action
+        LostConditionTarget,  // a Condition's target comes earlier in the page, which cannot jump back to it
         NameCollision,        // two resources publish to the same file name
     };
 
@@ -36,8 +37,8 @@ const char* problemKindName(ProjectProblem::Kind kind);
 std::vector<ProjectProblem> findProjectProblems(ProjectDocument& document);
 
 // Only the problems of the action graphs' shape and of the published file
-// names (unhandled user events, unreachable actions, colliding names); --check
-// finds the others itself.
+// names (unhandled user events, unreachable actions, unreachable Condition
+// targets, colliding names); --check finds the others itself.
 std::vector<ProjectProblem> findStructuralProblems(ProjectDocument& document);
 
 }  // namespace tesk

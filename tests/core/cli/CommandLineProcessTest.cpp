@@ -266,6 +266,29 @@ TEST_F(CommandLineProcessTest, CheckFollowsConditionTargetsAndLoops)
                           "PageEnter, action 6 (Stop): No chain from the start action reaches this action.\n");
 }
 
+// A loop through a condition's target cannot be written in the page (the target
+// was written before the condition); one through its next link can.
+TEST_F(CommandLineProcessTest, CheckWarnsOfAConditionTargetThePageCannotReach)
+{
+    addUserVariable("x");
+    auto& assign = add<AssignAction>(ActionType::Assign);
+    assign.setVariable("x");
+    assign.setExpression("x + 1");
+    auto& loopByTarget = add<ConditionAction>(ActionType::Condition);
+    loopByTarget.setExpression("x < 3");
+    auto& loopByNext = add<ConditionAction>(ActionType::Condition);
+    loopByNext.setExpression("x < 6");
+    auto& done = add<StopAction>(ActionType::Stop);
+    chain({&start(), &assign, &loopByTarget, &loopByNext, &assign});
+    loopByTarget.setConditionTargetLink(&assign);
+    loopByNext.setConditionTargetLink(&done);
+    const Outcome result = run({"--check", save()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "PageEnter, action 2 (Condition): The condition's target comes earlier in the page, which "
+                          "cannot jump back to it: when the condition holds, the page ends this branch. Loop back "
+                          "through the condition's next link instead.\n");
+}
+
 TEST_F(CommandLineProcessTest, CheckFailsWhenTwoResourcesPublishToOneName)
 {
     auto& first = add<AudioAction>(ActionType::Audio);
