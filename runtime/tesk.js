@@ -30,6 +30,8 @@
   const SYS = { timer: 0, mouseX: 1, mouseY: 2, key: 3, event: 4, mouseButton: 5, pi: 40 };
   const SLOT_COUNT = 88;
   const PREDEFINED_STEPS = 10;
+  const CURSORS = ['default', 'crosshair', 'text', 'wait', 'sw-resize', 'se-resize', 'nw-resize',
+    'ne-resize', 'n-resize', 's-resize', 'w-resize', 'e-resize', 'pointer', 'move'];
   const MAX_RUNS_PER_ADVANCE = 10000;
   // What "key" holds for keys that type no character: the control characters for
   // those that have one, codes from 1000 for the others, so that none is taken for
@@ -45,8 +47,6 @@
     if (Array.from(event.key).length === 1) return event.key.codePointAt(0);
     return Object.prototype.hasOwnProperty.call(SPECIAL_KEYS, event.key) ? SPECIAL_KEYS[event.key] : null;
   }
-  const CURSORS = ['default', 'crosshair', 'text', 'wait', 'sw-resize', 'se-resize', 'nw-resize',
-    'ne-resize', 'n-resize', 's-resize', 'w-resize', 'e-resize', 'pointer', 'move'];
 
   // ---- Texts ---------------------------------------------------------------------
 
@@ -1185,7 +1185,14 @@
         this.endOfRun();
         return;
       }
-      path.task = clock.after(path.duration, () => { path.task = null; this.enterStep(step + 1); });
+      this.endStepAfter(path.duration);
+    }
+
+    // The step under way ends after delay milliseconds, and the next one begins.
+    endStepAfter(delay) {
+      const path = this.path;
+      const step = path.step;
+      path.task = clock.after(delay, () => { path.task = null; this.enterStep(step + 1); });
     }
 
     endOfRun() {
@@ -1202,8 +1209,7 @@
       if (path.points.length < 2) {
         // A run without a step takes no time: the object stays at the point, and
         // the runs still counted end at once (an endless path never ends).
-        this.x = this.pixelOf(path, path.points[0])[0];
-        this.y = this.pixelOf(path, path.points[0])[1];
+        [this.x, this.y] = this.pixelOf(path, path.points[0]);
         this.dirty = true;
         if (path.loops > 0) {
           path.loop = path.loops;
@@ -1236,10 +1242,9 @@
         if (path.task && !path.paused) {
           // The step under way goes on from where the sprite is, at the new pace.
           const done = Math.min(1, (clock.now - path.stepStart) / path.duration);
-          const step = path.step;
           path.task.cancelled = true;
           path.stepStart = clock.now - done * duration;
-          path.task = clock.after((1 - done) * duration, () => { path.task = null; this.enterStep(step + 1); });
+          this.endStepAfter((1 - done) * duration);
         }
         path.duration = duration;
       } else if (command === 2 && !path.paused) {
@@ -1255,7 +1260,7 @@
         if (step >= path.points.length - 1) { this.endOfRun(); return; }
         const left = Math.max(0, 1 - path.pausedAt) * path.duration;
         path.stepStart = clock.now - path.pausedAt * path.duration;
-        path.task = clock.after(left, () => { path.task = null; this.enterStep(step + 1); });
+        this.endStepAfter(left);
       }
     }
 

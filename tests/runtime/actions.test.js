@@ -9,7 +9,8 @@ const { png, tempFolder, writePage, open, advance, pixel, run } = require('./lib
 
 const RED = [220, 0, 0];
 
-function setUp(pathAction) {
+// keyControl: what the Key event does to the path (Pause by default).
+function setUp(pathAction, keyControl = { type: TYPE.pathControl, command: 2 }) {
   const folder = tempFolder();
   const sprite = path.join(folder, 'red.png');
   fs.writeFileSync(sprite, png(10, 10, RED));
@@ -22,7 +23,7 @@ function setUp(pathAction) {
         { type: TYPE.pause, tenths: 5 },
         { type: TYPE.output, text: 'after pause' }),
       3: chain({ type: TYPE.stop }),
-      10: chain({ type: TYPE.pathControl, command: 2 }),
+      10: chain(keyControl),
     },
   });
   return path.join(folder, 'act.html');
@@ -149,17 +150,7 @@ run({
   },
 
   'a new step duration takes the step under way on from where the sprite is': async (browser) => {
-    const folder = tempFolder();
-    const sprite = path.join(folder, 'red.png');
-    fs.writeFileSync(sprite, png(10, 10, RED));
-    writePage(folder, 'pace', {
-      name: 'Act', width: 100, height: 60,
-      events: {
-        0: chain({ type: TYPE.frames, duration: 100, frames: [{ image: sprite }] }, predefined),
-        10: chain({ type: TYPE.pathControl, command: 1, value: 400 }),
-      },
-    });
-    const page = await open(browser, path.join(folder, 'pace.html'));
+    const page = await open(browser, setUp(predefined, { type: TYPE.pathControl, command: 1, value: 400 }));
     await advance(page, 250);
     const before = await spriteX(page, 5);
     await page.focus('canvas');

@@ -344,6 +344,9 @@ std::string ActionGraph::GenerateChain(Action* first, bool topLevel)
 
 // The walk of GenerateChain with the inline chains of condition targets kept on a
 // stack of its own, so that deeply nested conditions cannot exhaust the call stack.
+// The order of this walk (along next links, a condition's target chain right after
+// the condition) is also followed by lostConditionTargets in cli/ProjectProblems,
+// which finds the targets written before their condition: keep the two alike.
 void ActionGraph::appendChain(std::string& text, Action* first, bool topLevel, ChainWalk& chain)
 {
     struct Walk {

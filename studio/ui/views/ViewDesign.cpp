@@ -739,12 +739,11 @@ void ViewDesign::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape:
         cancel();
         return;
-    case Qt::Key_Menu:
-        showContextMenu(keyboardMenuPosition());
-        return;
     case Qt::Key_F10:
         if (event->modifiers() != Qt::ShiftModifier)
             break;
+        [[fallthrough]];
+    case Qt::Key_Menu:
         showContextMenu(keyboardMenuPosition());
         return;
     case Qt::Key_Plus:
