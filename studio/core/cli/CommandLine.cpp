@@ -15,6 +15,7 @@
 #include "studio/core/publish/PublishTexts.h"
 #include "tesk/Version.h"
 
+#include <memory>
 #include <optional>
 
 namespace tesk {
@@ -51,7 +52,24 @@ public:
 
     int run()
     {
-        ProjectDocument document(m_ports);
+        auto document = std::make_unique<ProjectDocument>(m_ports);
+        const int status = runOn(*document);
+        if (m_environment.processEndsAfter)
+            leaveToSystem(std::move(document));
+        return status;
+    }
+
+private:
+    // Kept reachable, so that a leak checker does not count it as lost; volatile,
+    // so that the store is not left out as never read.
+    static void leaveToSystem(std::unique_ptr<ProjectDocument> document)
+    {
+        [[maybe_unused]] static ProjectDocument* volatile left = nullptr;
+        left = document.release();
+    }
+
+    int runOn(ProjectDocument& document)
+    {
         if (!document.mainObjectLoaded() || !document.open(m_arguments.project))
             return kFailure;
         switch (m_arguments.command) {
@@ -66,7 +84,6 @@ public:
         return kFailure;
     }
 
-private:
     int writePage(ProjectDocument& document)
     {
         const PageText page = PageWriter(document, m_environment.settings)

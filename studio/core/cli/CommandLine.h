@@ -15,6 +15,10 @@ struct CommandLineEnvironment {
     std::ostream& err;
     // The studio folder, ending with a separator; empty: the executable's folder.
     std::string studioFolder;
+    // The process ends when the command returns: the loaded project is then left
+    // for the system to reclaim, as taking a big project apart an action at a time
+    // costs more than the rest of a page or a check.
+    bool processEndsAfter = false;
 };
 
 // Runs one headless command (see CommandLineArguments), --help or --version; args

@@ -47,6 +47,7 @@ int runHeadlessCommand(int argc, char** argv)
     prepareLargeHeap();
     HeadlessSettings settings(loadQtSettings);
     CommandLineEnvironment environment{settings, std::cout, std::cerr, {}};
+    environment.processEndsAfter = true;
     return runCommandLine(args, environment);
 }
 
