@@ -15,6 +15,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tesk {
 
 namespace {
@@ -133,10 +137,23 @@ constexpr std::uint64_t bytesEqualTo(std::uint64_t word, char c)
 }
 
 // The position of the first of " & < > in text from from on, or size. A page's
-// values run to megabytes, so they are searched eight bytes at a time.
+// values run to megabytes, so they are searched sixteen bytes at a time where the
+// processor compares that many at once, and eight otherwise.
 std::size_t findEscaped(const char* text, std::size_t from, std::size_t size)
 {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i ampersand = _mm_set1_epi8('&');
+    const __m128i less = _mm_set1_epi8('<');
+    const __m128i greater = _mm_set1_epi8('>');
+    for (; from + sizeof(__m128i) <= size; from += sizeof(__m128i)) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from));
+        const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, ampersand)),
+                                           _mm_or_si128(_mm_cmpeq_epi8(chunk, less), _mm_cmpeq_epi8(chunk, greater)));
+        if (const int mask = _mm_movemask_epi8(found))
+            return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    }
+#elif defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     for (; from + sizeof(std::uint64_t) <= size; from += sizeof(std::uint64_t)) {
         std::uint64_t word = 0;
         std::memcpy(&word, text + from, sizeof word);
