@@ -6,6 +6,10 @@
 #include "plugins/animation/model/AppletText.h"
 #include "plugins/animation/model/Catalogue.h"
 
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
 namespace tesk::animation {
 
 const char* borderStyleName(std::int32_t style)
@@ -49,10 +53,20 @@ const char* BorderAction::generate()
 
 const char* BorderAction::info()
 {
-    // Built in place: a project's check lists every action, and most are Borders.
-    std::string text("Style: ");
-    text.append(borderStyleName(style)).append(" Width: ").append(std::to_string(width));
-    return owner().returnText(text);
+    // Gathered in a buffer and copied into the answer's text once: a project's
+    // check lists every action, and most are Borders.
+    constexpr std::string_view kStyle = "Style: ";
+    constexpr std::string_view kWidth = " Width: ";
+    const std::string_view name = borderStyleName(style);
+    char line[64];
+    char* at = std::copy(kStyle.begin(), kStyle.end(), line);
+    at = std::copy(name.begin(), name.end(), at);
+    at = std::copy(kWidth.begin(), kWidth.end(), at);
+    at = std::to_chars(at, line + sizeof line, width).ptr;
+    std::string& text = owner().scratchText();
+    text.clear();
+    text.append(line, at);
+    return text.c_str();
 }
 
 void BorderAction::serialize(OvixArchive* handle)

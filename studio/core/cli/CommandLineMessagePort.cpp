@@ -25,7 +25,7 @@ void CommandLineMessagePort::addRule(const std::string& pattern, Answer answer)
 MessagePort::Answer CommandLineMessagePort::showMessage(const std::string& text, Icon, Buttons buttons)
 {
     ++m_shown;
-    m_err << m_context << text << '\n';
+    m_err << (m_contextSource ? m_contextSource() : m_context) << text << '\n';
     m_err.flush();
     if (buttons == Buttons::Ok)
         return Answer::Ok;

@@ -2,6 +2,7 @@
 
 #include "studio/core/ports/MessagePort.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,7 +24,14 @@ public:
     // Questions whose text matches pattern get answer.
     void addRule(const std::string& pattern, Answer answer);
     // Printed before each message, e.g. "PageEnter, action 2 (Output): ".
-    void setContext(const std::string& context) { m_context = context; }
+    void setContext(const std::string& context)
+    {
+        m_context = context;
+        m_contextSource = nullptr;
+    }
+    // The context is asked of source at each message: for a context that changes
+    // at every step of a long run and is seldom printed.
+    void setContextSource(std::function<std::string()> source) { m_contextSource = std::move(source); }
 
     // How many messages have been shown; commands compare counts to see whether
     // anything was reported while they worked.
@@ -41,6 +49,7 @@ private:
     std::ostream& m_err;
     std::vector<Rule> m_rules;
     std::string m_context;
+    std::function<std::string()> m_contextSource;
     int m_shown = 0;
 };
 

@@ -11,6 +11,10 @@
 #include "studio/core/publish/LocalFileSystem.h"
 #include "studio/core/publish/PublishTexts.h"
 
+#include <charconv>
+#include <cstring>
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 namespace tesk {
@@ -19,14 +23,36 @@ namespace {
 
 constexpr std::size_t kListingPiece = 64 * 1024;
 
-// Appends text from start with its line breaks turned into spaces.
+// Appends text from start with its line breaks turned into spaces: CR LF and LF
+// become one space, a lone CR none.
 void appendOneLine(std::string& out, const std::string& text, std::size_t start)
 {
-    for (std::size_t i = start; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r')
-            continue;
-        out.push_back(c == '\n' ? ' ' : c);
+    while (start < text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        out.append(text, start, end - start);
+        if (end == text.size())
+            return;
+        if (text[end] == '\n')
+            out.push_back(' ');
+        start = end + 1;
+    }
+}
+
+// Appends the pieces with one growth of out: a listing line is a dozen short
+// pieces, and each append on its own costs more than its bytes.
+void appendPieces(std::string& out, std::initializer_list<std::string_view> pieces)
+{
+    std::size_t length = 0;
+    for (const std::string_view piece : pieces)
+        length += piece.size();
+    const std::size_t start = out.size();
+    out.resize(start + length);
+    char* at = out.data() + start;
+    for (const std::string_view piece : pieces) {
+        std::memcpy(at, piece.data(), piece.size());
+        at += piece.size();
     }
 }
 
@@ -53,16 +79,21 @@ void ProjectCheck::forEachAction(void (ProjectCheck::*check)(Action& action))
 {
     ObjectRecord& main = m_document.mainObject();
     m_document.renumberObjects();
+    m_messages.setContextSource([this] { return messageContext(); });
+    // The source reads this check's label: it goes with the walk, however the walk ends.
+    struct SourceScope {
+        CommandLineMessagePort& port;
+        ~SourceScope() { port.setContext({}); }
+    } scope{m_messages};
     for (int event = 0; event < main.graphCount(); ++event) {
         ActionGraph* graph = main.eventGraph(event);
         if (!graph)
             continue;
         const std::string eventName = main.eventName(event);
-        ActionLabel name;
         for (int position = 1; position < graph->count(); ++position) {
             Action& action = *graph->at(position);
-            describe(eventName, position, action, name);
-            announce(name);
+            describe(eventName, position, action);
+            announce();
             (this->*check)(action);
         }
     }
@@ -72,7 +103,6 @@ bool ProjectCheck::runExpressions()
 {
     const int shownBefore = m_messages.shownCount();
     forEachAction(&ProjectCheck::checkExpressions);
-    m_messages.setContext({});
     flushListing();
     return m_messages.shownCount() == shownBefore;
 }
@@ -138,40 +168,49 @@ bool ProjectCheck::reportMissing(const std::string& path)
     return true;
 }
 
-void ProjectCheck::describe(const std::string& eventName, int position, Action& action, ActionLabel& label)
+void ProjectCheck::describe(const std::string& eventName, int position, Action& action)
 {
-    label.place.assign(eventName).append(", action ").append(std::to_string(position));
+    ActionLabel& label = m_label;
+    label.event = &eventName;
+    label.position = position;
     label.description.clear();
     ActionOwner* owner = action.owner();
     if (!owner) {
         label.type = "Ovix not loaded";
         return;
     }
-    const std::string name = owner->actionName(action.typeCode());
-    label.type = name;
+    label.type = owner->actionName(action.typeCode());
+    const std::size_t nameLength = label.type.size();
     if (!owner->isMain())
         label.type.append(" of ").append(owner->name());
     // A Condition describes itself as its name, a line break and its expression.
     std::string& description = m_description;
     description.clear();
     action.AppendDescription(description);
-    const bool headed = description.compare(0, name.size(), name) == 0 &&
-                        description.compare(name.size(), 2, "\r\n") == 0;
-    appendOneLine(label.description, description, headed ? name.size() + 2 : 0);
+    const bool headed = description.compare(0, nameLength, label.type, 0, nameLength) == 0 &&
+                        description.compare(nameLength, 2, "\r\n") == 0;
+    appendOneLine(label.description, description, headed ? nameLength + 2 : 0);
 }
 
-void ProjectCheck::announce(const ActionLabel& label)
+void ProjectCheck::announce()
 {
-    m_line.assign(label.place).append(" (").append(label.type);
-    if (m_listing) {
-        m_listingLines.append(m_line).append("): ").append(label.description).push_back('\n');
-        if (m_listingLines.size() >= kListingPiece)
-            flushListing();
-    }
-    if (!label.description.empty())
-        m_line.append(": ").append(label.description);
-    m_line.append("): ");
-    m_messages.setContext(m_line);
+    if (!m_listing)
+        return;
+    char digits[16];
+    const std::string_view position(digits, static_cast<std::size_t>(
+        std::to_chars(digits, digits + sizeof digits, m_label.position).ptr - digits));
+    appendPieces(m_listingLines, {*m_label.event, ", action ", position, " (", m_label.type, "): ",
+                                  m_label.description, "\n"});
+    if (m_listingLines.size() >= kListingPiece)
+        flushListing();
+}
+
+std::string ProjectCheck::messageContext() const
+{
+    std::string context = *m_label.event + ", action " + std::to_string(m_label.position) + " (" + m_label.type;
+    if (!m_label.description.empty())
+        context.append(": ").append(m_label.description);
+    return context.append("): ");
 }
 
 }  // namespace tesk

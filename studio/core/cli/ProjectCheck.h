@@ -41,7 +41,8 @@ public:
 
 private:
     struct ActionLabel {
-        std::string place;        // "<event>, action <n>"
+        const std::string* event = nullptr;
+        int position = 0;
         std::string type;         // the type's name, with " of <object>" for an inserted object's action
         std::string description;  // Describe() on one line
     };
@@ -52,17 +53,20 @@ private:
     void checkExpressions(Action& action);
     void checkAudioFile(const std::string& path);
     bool reportMissing(const std::string& path);
-    // Fills label (its strings keep their room from one action to the next).
-    void describe(const std::string& eventName, int position, Action& action, ActionLabel& label);
-    // The listing line and the message context of the action labelled.
-    void announce(const ActionLabel& label);
+    // Fills m_label (its strings keep their room from one action to the next).
+    void describe(const std::string& eventName, int position, Action& action);
+    // The listing line of the action labelled.
+    void announce();
+    // "<event>, action <n> (<type>: <description>): ", put before each message
+    // about the action labelled; made only when there is a message.
+    std::string messageContext() const;
     // Hands the listing's lines gathered so far to the stream.
     void flushListing();
 
     ProjectDocument& m_document;
     CommandLineMessagePort& m_messages;
     std::ostream* m_listing;
-    std::string m_line;
+    ActionLabel m_label;
     // The listing of a big project runs to megabytes: its lines are written in
     // large pieces rather than one call each.
     std::string m_listingLines;

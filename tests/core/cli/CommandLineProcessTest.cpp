@@ -231,6 +231,18 @@ TEST_F(CommandLineProcessTest, CheckReportsEveryProblemWithItsEventAndAction)
                   + "' is missing!\n");
 }
 
+TEST_F(CommandLineProcessTest, CheckListsAnActionOfManyLinesOnOne)
+{
+    auto& output = add<OutputAction>(ActionType::Output);
+    output.setText("one\r\ntwo\nthree\rfour");
+    chain({&start(), &output});
+
+    const Outcome result = run({"--check", save()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    // CR LF and LF read as one space each, a lone CR as nothing.
+    EXPECT_EQ(result.out, "PageEnter, action 1 (Output): Output \"one two threefour\" to the status line\n");
+}
+
 TEST_F(CommandLineProcessTest, CheckWarnsOfUnreachableActionsAndUnhandledUserEventsWithoutFailing)
 {
     auto& raise = add<EventAction>(ActionType::Event);
