@@ -207,6 +207,8 @@ void ProjectCheck::announce()
 
 std::string ProjectCheck::messageContext() const
 {
+    if (!m_label.event)
+        return {};
     std::string context = *m_label.event + ", action " + std::to_string(m_label.position) + " (" + m_label.type;
     if (!m_label.description.empty())
         context.append(": ").append(m_label.description);
