@@ -143,6 +143,10 @@ void ProjectCheck::checkAction(Action& action)
 
 void ProjectCheck::checkExpressions(Action& action)
 {
+    // An action whose object is missing has no engine to convert with; it is
+    // listed as such and left out of the page.
+    if (!action.owner())
+        return;
     if (auto* condition = action.isCondition() ? dynamic_cast<ConditionAction*>(&action) : nullptr) {
         std::string coded;
         action.owner()->engine().Convert(condition->expression(), coded);

@@ -185,6 +185,33 @@ TEST_F(CommandLineProcessTest, AFailingExpressionWritesNoPage)
     EXPECT_FALSE(fileExists(out));
 }
 
+TEST_F(CommandLineProcessTest, AFailingPageOfADamagedProjectNamesItsActionsWithoutCrashing)
+{
+    addUserVariable("gone");
+    auto& assign = add<AssignAction>(ActionType::Assign);
+    assign.setVariable("gone");
+    assign.setExpression("1");
+    auto& condition = add<ConditionAction>(ActionType::Condition);
+    condition.setExpression("1 = 1");
+    condition.MoveTo(0x3456, 0x789A);
+    chain({&start(), &assign, &condition});
+    main().engine().RemoveVariable("gone");
+    const std::string project = save();
+    // The Condition's record: its position, its next action, then the page index
+    // of its object, damaged here to name an object that the project does not have.
+    std::string bytes = readFile(project);
+    const std::string position("\x56\x34\0\0\x9A\x78\0\0", 8);
+    const std::size_t at = bytes.find(position);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 12] = 99;
+    std::ofstream(project, std::ios::binary) << bytes;
+
+    const Outcome result = run({"--write-page", project, "-o", work.file("page.html")});
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_NE(result.err.find("\nPageEnter, action 1 (Assign"), std::string::npos) << result.err;
+    EXPECT_FALSE(fileExists(work.file("page.html")));
+}
+
 TEST_F(CommandLineProcessTest, CheckReportsEveryProblemWithItsEventAndAction)
 {
     addUserVariable("x");
