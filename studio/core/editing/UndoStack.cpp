@@ -47,8 +47,10 @@ void EditStep::absorb(EditStep& later)
 
 // ---- UndoStack -----------------------------------------------------------------------
 
+// A history begun on unsaved changes (a project restored after a crash) has no
+// state that matches the file.
 UndoStack::UndoStack(ProjectDocument& document, std::size_t memoryLimit)
-    : m_document(document), m_memoryLimit(memoryLimit)
+    : m_document(document), m_clean(document.isModified() ? -1 : 0), m_memoryLimit(memoryLimit)
 {
 }
 

@@ -166,6 +166,21 @@ TEST_F(UndoHistoryTest, ANewEditDropsTheStepsThatWereUndone)
     EXPECT_TRUE(document->isModified());
 }
 
+TEST_F(UndoHistoryTest, AHistoryBegunOnUnsavedChangesNeverLeadsBackToASavedState)
+{
+    // As a project restored after a crash starts: modified, with no history.
+    editor.reset();
+    document->setModified(true);
+    editor = std::make_unique<ProjectEditor>(*document);
+    create(20);
+    editor->undo();
+    EXPECT_TRUE(document->isModified());
+    markSaved();
+    editor->redo();
+    editor->undo();
+    EXPECT_FALSE(document->isModified());
+}
+
 TEST_F(UndoHistoryTest, TheHistoryStaysWithinItsMemoryBound)
 {
     editor->undoStack().setMemoryLimit(64 * 1024);
