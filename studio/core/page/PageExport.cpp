@@ -86,6 +86,9 @@ bool PageExport::choosePagePath(std::string& path)
     FileChooserPort::Request request;
     request.defaultExtension = "html";
     request.initialPath = path;
+    // A first page goes beside its project unless the user chooses otherwise.
+    const std::string& project = m_document.pathName();
+    request.initialFolder = project.substr(0, project.size() - FileTitle(project).size());
     request.filter = kHtmlFilter;
     request.confirmOverwrite = true;
     const std::optional<std::string> chosen = m_ports.files->chooseSaveFile(request);

@@ -12,6 +12,7 @@ public:
     struct Request {
         std::string defaultExtension;  // without dot, appended when the name has none
         std::string initialPath;
+        std::string initialFolder;     // where the chooser opens when there is no initial path
         std::string filter;
         bool mustExist = false;        // open choosers: the file and its path must exist
         bool confirmOverwrite = false; // save choosers: ask before replacing a file

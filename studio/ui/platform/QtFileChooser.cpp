@@ -32,13 +32,18 @@ QString QtFileChooser::withDefaultExtension(const QString& path, const std::stri
     return path + QLatin1Char('.') + QString::fromStdString(extension);
 }
 
+QString QtFileChooser::startPath(const Request& request)
+{
+    return QString::fromStdString(request.initialPath.empty() ? request.initialFolder : request.initialPath);
+}
+
 std::optional<std::string> QtFileChooser::chooseSaveFile(const Request& request)
 {
     QFileDialog::Options options;
     if (!request.confirmOverwrite)
         options |= QFileDialog::DontConfirmOverwrite;
-    const QString path = QFileDialog::getSaveFileName(m_parent, QString(), QString::fromStdString(request.initialPath),
-                                                      qtFilter(request.filter), nullptr, options);
+    const QString path =
+        QFileDialog::getSaveFileName(m_parent, QString(), startPath(request), qtFilter(request.filter), nullptr, options);
     if (path.isEmpty())
         return std::nullopt;
     return withDefaultExtension(path, request.defaultExtension).toStdString();
@@ -46,8 +51,7 @@ std::optional<std::string> QtFileChooser::chooseSaveFile(const Request& request)
 
 std::optional<std::string> QtFileChooser::chooseOpenFile(const Request& request)
 {
-    const QString path = QFileDialog::getOpenFileName(m_parent, QString(), QString::fromStdString(request.initialPath),
-                                                      qtFilter(request.filter));
+    const QString path = QFileDialog::getOpenFileName(m_parent, QString(), startPath(request), qtFilter(request.filter));
     if (path.isEmpty())
         return std::nullopt;
     return path.toStdString();

@@ -23,6 +23,9 @@ public:
     static QString withDefaultExtension(const QString& path, const std::string& extension);
 
 private:
+    // The initial path, or the initial folder without one.
+    static QString startPath(const Request& request);
+
     QWidget* m_parent;
 };
 

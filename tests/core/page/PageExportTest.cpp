@@ -150,9 +150,16 @@ TEST_F(PageExportTest, CreateHtmlFileWritesThePageAndOffersTheResources)
 
 TEST_F(PageExportTest, CancellingTheChooserWritesAndAsksNothing)
 {
+    document->setPathName("/projects/show.tsk");
     document->setHtmlPagePath("/old/page.html");
     EXPECT_EQ(exporter().createHtmlFile(), 0);
     EXPECT_EQ(chooser.requests.at(0).initialPath, "/old/page.html");
+    // Without a page yet, the chooser opens in the project's folder.
+    document->setHtmlPagePath("");
+    EXPECT_EQ(exporter().createHtmlFile(), 0);
+    EXPECT_EQ(chooser.requests.at(1).initialPath, "");
+    EXPECT_EQ(chooser.requests.at(1).initialFolder, "/projects/");
+    document->setHtmlPagePath("/old/page.html");
     EXPECT_EQ(document->htmlPagePath(), "/old/page.html");
     EXPECT_TRUE(messages.shown.empty());
 }
