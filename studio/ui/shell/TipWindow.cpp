@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
@@ -125,6 +126,20 @@ void TipWindow::paintEvent(QPaintEvent*)
     painter.setPen(tips.color(QPalette::ToolTipText));
     painter.setFont(tipFont());
     painter.drawText(rect().adjusted(kInset, kInset, -kInset, -kInset), Qt::TextWordWrap, m_text);
+}
+
+// A tip over a list must not stop it scrolling: the turn of the wheel hides the
+// tip and goes on to what lies below.
+void TipWindow::wheelEvent(QWheelEvent* event)
+{
+    const QPointF global = event->globalPosition();
+    hideTip();
+    QWidget* below = QApplication::widgetAt(global.toPoint());
+    if (!below || below == this)
+        return;
+    QWheelEvent forwarded(below->mapFromGlobal(global), global, event->pixelDelta(), event->angleDelta(),
+                          event->buttons(), event->modifiers(), event->phase(), event->inverted(), event->source());
+    QCoreApplication::sendEvent(below, &forwarded);
 }
 
 bool TipWindow::eventFilter(QObject*, QEvent* event)
