@@ -105,6 +105,11 @@ private slots:
         ProjectWindow* restored = window.projects().first();
         QCOMPARE(restored->document().firstName(), std::string("Edited"));
         QVERIFY(restored->isModified());
+        // An edit undone leads back to the restored changes, which are still unsaved.
+        edit(*restored, "Again");
+        restored->editor().undo();
+        QCOMPARE(restored->document().firstName(), std::string("Edited"));
+        QVERIFY(restored->isModified());
         QVERIFY(restored->filePath().isEmpty());
         // The old session is gone; the restored project is safe in the new one.
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
