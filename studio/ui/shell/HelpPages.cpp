@@ -4,7 +4,11 @@
 #include "studio/ui/shell/StudioFolder.h"
 #include "studio/ui/shell/StudioSettings.h"
 
+#include "studio/ui/shell/WheelPassOn.h"
+
+#include <QApplication>
 #include <QFile>
+#include <QWheelEvent>
 #include <QWhatsThis>
 
 #include <map>
@@ -23,6 +27,23 @@ const std::map<int, const char*>& topicPages()
     };
     return pages;
 }
+
+// A hint is one of Qt's What's This pop-ups, which takes every turn of the wheel
+// while it is open, wherever the cursor is: a turn closes it and goes on to what
+// lies under the cursor, as a click closes it.
+class WheelClosesHint : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return false;
+        QWhatsThis::hideText();
+        passWheelOn(*static_cast<QWheelEvent*>(event), nullptr);
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -62,8 +83,11 @@ QString hintText(int hint)
 void showHintPopup(int hint, const QPoint& screenPos)
 {
     const QString text = hintText(hint);
-    if (!text.isEmpty())
-        QWhatsThis::showText(screenPos, text);
+    if (text.isEmpty())
+        return;
+    QWhatsThis::showText(screenPos, text);
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->installEventFilter(new WheelClosesHint(popup));
 }
 
 }  // namespace tesk::help

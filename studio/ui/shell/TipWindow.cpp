@@ -1,5 +1,7 @@
 #include "studio/ui/shell/TipWindow.h"
 
+#include "studio/ui/shell/WheelPassOn.h"
+
 #include "studio/ui/shell/HelpPages.h"
 
 #include <QApplication>
@@ -132,14 +134,8 @@ void TipWindow::paintEvent(QPaintEvent*)
 // tip and goes on to what lies below.
 void TipWindow::wheelEvent(QWheelEvent* event)
 {
-    const QPointF global = event->globalPosition();
     hideTip();
-    QWidget* below = QApplication::widgetAt(global.toPoint());
-    if (!below || below == this)
-        return;
-    QWheelEvent forwarded(below->mapFromGlobal(global), global, event->pixelDelta(), event->angleDelta(),
-                          event->buttons(), event->modifiers(), event->phase(), event->inverted(), event->source());
-    QCoreApplication::sendEvent(below, &forwarded);
+    passWheelOn(*event, this);
 }
 
 bool TipWindow::eventFilter(QObject*, QEvent* event)

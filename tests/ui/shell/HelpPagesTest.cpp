@@ -6,6 +6,10 @@
 #include "studio/ui/shell/StudioFolder.h"
 
 #include <QFile>
+#include <QListWidget>
+#include <QPointer>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace tesk;
@@ -53,6 +57,28 @@ private slots:
             QTest::keySequence(window, keys);
             QTRY_VERIFY2(!window->isVisible(), qPrintable(keys.toString()));
         }
+    }
+
+    void aTurnOfTheWheelClosesAHintAndScrollsWhatLiesBelow()
+    {
+        QListWidget list;
+        for (int row = 0; row < 100; ++row)
+            list.addItem(QStringLiteral("Row %1").arg(row));
+        list.setGeometry(100, 100, 200, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QPoint over = list.viewport()->mapToGlobal(QPoint(50, 50));
+        help::showHintPopup(500, over);
+        QWidget* hint = QApplication::activePopupWidget();
+        QVERIFY(hint);
+        QPointer<QWidget> watched(hint);
+
+        // The pop-up takes the wheel wherever the cursor is.
+        QWheelEvent turn(hint->mapFromGlobal(QPointF(over)), QPointF(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(hint, &turn);
+        QTRY_VERIFY(!watched || !watched->isVisible());
+        QVERIFY(list.verticalScrollBar()->value() > 0);
     }
 
     void hintPopUpHasText()
