@@ -1,6 +1,7 @@
 #include "plugins/animation/ui/CoordinatesDialog.h"
 
 #include "plugins/animation/ui/CoordinateDialog.h"
+#include "plugins/animation/ui/DeleteKey.h"
 #include "plugins/animation/ui/PathPreview.h"
 
 #include <QDialogButtonBox>
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tesk::animation {
@@ -51,9 +51,8 @@ CoordinatesDialog::CoordinatesDialog(const PointList& points, int objectWidth, i
     connect(m_insertAfter, &QPushButton::clicked, this, [this] { insertAsked(false); });
     connect(m_remove, &QPushButton::clicked, this, &CoordinatesDialog::removePoint);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CoordinatesDialog::editPoint);
-    // Delete in the list removes the selected point, as the button does.
-    auto* remove = new QShortcut(QKeySequence::Delete, m_list, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(remove, &QShortcut::activated, this, &CoordinatesDialog::removePoint);
+    // Delete and Backspace in the list remove the selected point, as the button does.
+    removeOnDeleteKey(*m_list, [this] { removePoint(); });
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
         updateButtons();
         m_preview->setPoints(m_points, selectedRow());

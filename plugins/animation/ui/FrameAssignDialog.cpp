@@ -1,5 +1,6 @@
 #include "plugins/animation/ui/FrameAssignDialog.h"
 
+#include "plugins/animation/ui/DeleteKey.h"
 #include "plugins/animation/ui/FramePropertiesDialog.h"
 #include "plugins/animation/ui/QtText.h"
 
@@ -10,7 +11,6 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tesk::animation {
@@ -71,9 +71,8 @@ QWidget* FrameAssignDialog::makePanel()
     connect(m_properties, &QPushButton::clicked, this, &FrameAssignDialog::editProperties);
     connect(m_sequence, &QListWidget::itemDoubleClicked, this, &FrameAssignDialog::editProperties);
     connect(m_sequence, &QListWidget::itemSelectionChanged, this, &FrameAssignDialog::updateButtons);
-    // Delete in the list removes the selected frame, as the button does.
-    auto* remove = new QShortcut(QKeySequence::Delete, m_sequence, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(remove, &QShortcut::activated, this, &FrameAssignDialog::removeFrame);
+    // Delete and Backspace in the list remove the selected frame, as the button does.
+    removeOnDeleteKey(*m_sequence, [this] { removeFrame(); });
     return panel;
 }
 

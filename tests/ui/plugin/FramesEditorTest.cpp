@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -132,6 +133,32 @@ private slots:
         QCOMPARE(editor.sequence()->item(1)->text(), QStringLiteral("c.gif"));
         editor.removeButton()->click();
         QCOMPARE(editor.sequence()->currentRow(), 0);
+    }
+
+    void deleteInTheSequenceRemovesTheSelectedFrame()
+    {
+        FrameAssignDialog editor(framesOf({"a.gif", "b.gif", "c.gif"}), services());
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.activateWindow();
+        editor.sequence()->setFocus();
+        QTRY_VERIFY(editor.sequence()->hasFocus());
+        editor.sequence()->setCurrentRow(1);
+        QTest::keyClick(editor.sequence(), Qt::Key_Delete);
+        QCOMPARE(editor.frames().images, (std::vector<std::string>{"a.gif", "c.gif"}));
+        QTest::keyClick(editor.sequence(), Qt::Key_Backspace);
+        QCOMPARE(editor.frames().images, (std::vector<std::string>{"a.gif"}));
+    }
+
+    void aTypedFileNameIsInsertedByTheButtons()
+    {
+        FrameAssignDialog editor(framesOf({"a.gif"}), services());
+        const QString file = picture(QStringLiteral("typed.png"));
+        auto* name = editor.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(file);
+        editor.insertAfterButton()->click();
+        QCOMPARE(editor.frames().images, (std::vector<std::string>{"a.gif", QDir::toNativeSeparators(file).toStdString()}));
     }
 
     void propertiesRebuildTheLineAndOkReturnsTheSequence()

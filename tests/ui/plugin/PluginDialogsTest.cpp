@@ -331,6 +331,9 @@ private slots:
         dialog.removeButton()->click();
         QCOMPARE(dialog.points().x, (std::vector<std::int32_t>{7, 2}));
         QVERIFY(dialog.list()->selectedItems().isEmpty());
+        dialog.list()->setCurrentRow(1);
+        QTest::keyClick(dialog.list(), Qt::Key_Delete);
+        QCOMPARE(dialog.points().x, (std::vector<std::int32_t>{7}));
     }
 
     void coordinateRefusesText()
