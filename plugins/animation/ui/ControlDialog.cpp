@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -56,6 +57,13 @@ ControlDialog::ControlDialog(const Texts& texts, const ControlValues& values, QW
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);
+    // Tab goes from each command to its field, then to the buttons.
+    const QList<QWidget*> order{m_commands->button(ControlAction::kRestart),  m_number,
+                                m_commands->button(ControlAction::kDuration), m_duration,
+                                m_commands->button(ControlAction::kPause),    m_commands->button(ControlAction::kResume),
+                                buttons->button(QDialogButtonBox::Ok),        buttons->button(QDialogButtonBox::Cancel)};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(m_commands, &QButtonGroup::idClicked, this, &ControlDialog::updateEnabling);
     updateEnabling();

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -266,6 +267,22 @@ private slots:
         QCOMPARE(action.edit(), 0);
         QCOMPARE(action.command, 0);
         QCOMPARE(action.duration, 100);
+    }
+
+    void controlTabsFromEachCommandToItsField()
+    {
+        // ControlValues{command, position, duration}: Duration chosen.
+        ControlDialog dialog(ControlDialog::kFrameControl, ControlValues{1, 0, 500});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* changeDuration = dialog.findChild<QRadioButton*>(QStringLiteral("changeDuration"));
+        QVERIFY(changeDuration);
+        changeDuration->setFocus();
+        QTRY_VERIFY(changeDuration->hasFocus());
+        QTest::keyClick(changeDuration, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.duration()));
+        QTest::keyClick(dialog.duration(), Qt::Key_Tab, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(changeDuration));
     }
 
     void controlRefusesFrameNumberZeroForRestart()
