@@ -785,8 +785,13 @@ void MainWindow::showWithPlacement(const std::string& windowPos)
 bool MainWindow::closeAllProjects()
 {
     for (ProjectWindow* project : projects()) {
-        if (!project->queryClose())
+        if (!project->queryClose()) {
+            // A cancelled quit closes nothing: the next one asks again about every
+            // modified project, those answered No this time included.
+            for (ProjectWindow* asked : projects())
+                asked->setCloseConfirmed(false);
             return false;
+        }
     }
     for (QMdiSubWindow* child : m_mdi->subWindowList()) {
         if (auto* project = qobject_cast<ProjectWindow*>(child->widget()))

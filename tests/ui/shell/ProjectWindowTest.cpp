@@ -286,6 +286,33 @@ private slots:
         QVERIFY(window->queryClose());
     }
 
+    void aCancelledQuitAsksAboutEveryModifiedProjectAgain()
+    {
+        MainWindow main(studioSettings());
+        for (int i = 0; i < 2; ++i) {
+            ProjectWindow* project = ProjectWindow::createNew(m_messages);
+            QVERIFY(project);
+            main.addProject(project);
+            project->document().setModified(true);
+        }
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // No for the first, Cancel for the second: nothing closes.
+        m_messages.answerNext(MessagePort::Answer::No);
+        m_messages.answerNext(MessagePort::Answer::Cancel);
+        QVERIFY(!main.close());
+        QCOMPARE(main.projects().size(), 2);
+        QCOMPARE(m_messages.shown.size(), size_t(2));
+        const std::string firstQuestion = m_messages.shown[0].text;
+        m_messages.shown.clear();
+        m_messages.answerNext(MessagePort::Answer::Cancel);
+        QVERIFY(!main.close());
+        QCOMPARE(m_messages.texts(), std::vector<std::string>{firstQuestion});  // the first is asked again
+        m_messages.answerNext(MessagePort::Answer::No);
+        m_messages.answerNext(MessagePort::Answer::No);
+        QVERIFY(main.close());
+    }
+
 private:
     test::ScriptedMessagePort m_messages;
 };
