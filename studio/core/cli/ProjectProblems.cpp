@@ -37,13 +37,13 @@ struct RecordingPort : MessagePort {
 std::string placeOf(const ObjectRecord& main, int event, int position, const Action& action)
 {
     std::string place = main.eventName(event) + ", action " + std::to_string(position);
-    if (const ActionOwner* owner = action.owner()) {
-        place += " (" + owner->actionName(action.typeCode());
-        if (!owner->isMain())
-            place += " of " + owner->name();
-        place += ")";
-    }
-    return place;
+    const ActionOwner* owner = action.owner();
+    if (!owner)
+        return place + " (Ovix not loaded)";
+    place += " (" + owner->actionName(action.typeCode());
+    if (!owner->isMain())
+        place += " of " + owner->name();
+    return place + ")";
 }
 
 // Numbers the actions of a graph by position through their ids while it lives,
@@ -189,6 +189,9 @@ public:
                         "The condition's target comes earlier in the page, which cannot jump back to it: when the "
                         "condition holds, the page ends this branch. Loop back through the condition's next link "
                         "instead.");
+                if (!action.owner())
+                    add(ProjectProblem::Kind::MissingOvix, event, position, place,
+                        "The Ovix this action belongs to is not in the project, so the page leaves the action out.");
                 checkUserEvent(action, event, position, place);
                 checkResources(action, event, position, place);
             }
@@ -298,7 +301,8 @@ private:
 
 bool ProjectProblem::breaksPage() const
 {
-    return kind != Kind::UnhandledUserEvent && kind != Kind::UnreachableAction && kind != Kind::LostConditionTarget;
+    return kind != Kind::UnhandledUserEvent && kind != Kind::UnreachableAction && kind != Kind::LostConditionTarget
+           && kind != Kind::MissingOvix;
 }
 
 const char* problemKindName(ProjectProblem::Kind kind)
@@ -310,6 +314,7 @@ const char* problemKindName(ProjectProblem::Kind kind)
     case ProjectProblem::Kind::UnhandledUserEvent: return "Unhandled user event";
     case ProjectProblem::Kind::UnreachableAction: return "Unreachable action";
     case ProjectProblem::Kind::LostConditionTarget: return "Condition target";
+    case ProjectProblem::Kind::MissingOvix: return "Ovix not loaded";
     case ProjectProblem::Kind::NameCollision: return "File name collision";
     }
     return "";

@@ -16,6 +16,7 @@ struct ProjectProblem {
         UnhandledUserEvent,   // an Event action raises a user event, but UserEvent has no actions
         UnreachableAction,    // no chain from the start action reaches the action
         LostConditionTarget,  // a Condition's target comes earlier in the page, which cannot jump back to it
+        MissingOvix,          // the action's object is not in the project (or its plug-in did not load)
         NameCollision,        // two resources publish to the same file name
     };
 
@@ -38,7 +39,8 @@ std::vector<ProjectProblem> findProjectProblems(ProjectDocument& document);
 
 // Only the problems of the action graphs' shape and of the published file
 // names (unhandled user events, unreachable actions, unreachable Condition
-// targets, colliding names); --check finds the others itself.
+// targets, actions without their object, colliding names); --check finds the
+// others itself.
 std::vector<ProjectProblem> findStructuralProblems(ProjectDocument& document);
 
 }  // namespace tesk

@@ -88,6 +88,20 @@ public:
         }
     }
 
+    // An action's record holds its position, its next action, then the page index
+    // of its object: damaged here to name an object that the project does not have.
+    static bool damageOwnerOfActionAt(const std::string& project, char x, char y)
+    {
+        std::string bytes = readFile(project);
+        const std::string position{x, 0, 0, 0, y, 0, 0, 0};
+        const std::size_t at = bytes.find(position);
+        if (at == std::string::npos)
+            return false;
+        bytes[at + 12] = 99;
+        std::ofstream(project, std::ios::binary) << bytes;
+        return true;
+    }
+
     TempFolder work;
     std::string settingsText;
 };
@@ -193,18 +207,11 @@ TEST_F(CommandLineProcessTest, AFailingPageOfADamagedProjectNamesItsActionsWitho
     assign.setExpression("1");
     auto& condition = add<ConditionAction>(ActionType::Condition);
     condition.setExpression("1 = 1");
-    condition.MoveTo(0x3456, 0x789A);
+    condition.MoveTo(0x56, 0x78);
     chain({&start(), &assign, &condition});
     main().engine().RemoveVariable("gone");
     const std::string project = save();
-    // The Condition's record: its position, its next action, then the page index
-    // of its object, damaged here to name an object that the project does not have.
-    std::string bytes = readFile(project);
-    const std::string position("\x56\x34\0\0\x9A\x78\0\0", 8);
-    const std::size_t at = bytes.find(position);
-    ASSERT_NE(at, std::string::npos);
-    bytes[at + 12] = 99;
-    std::ofstream(project, std::ios::binary) << bytes;
+    ASSERT_TRUE(damageOwnerOfActionAt(project, 0x56, 0x78));
 
     const Outcome result = run({"--write-page", project, "-o", work.file("page.html")});
     EXPECT_EQ(result.status, 1) << result.err;
@@ -326,6 +333,23 @@ TEST_F(CommandLineProcessTest, CheckWarnsOfAConditionTargetThePageCannotReach)
     EXPECT_EQ(result.err, "PageEnter, action 2 (Condition): The condition's target comes earlier in the page, which "
                           "cannot jump back to it: when the condition holds, the page ends this branch. Loop back "
                           "through the condition's next link instead.\n");
+}
+
+TEST_F(CommandLineProcessTest, CheckWarnsOfAnActionWhoseOvixIsNotInTheProject)
+{
+    auto& output = add<OutputAction>(ActionType::Output);
+    output.setText("Hi");
+    output.MoveTo(0x57, 0x79);
+    chain({&start(), &output});
+    const std::string project = save();
+    ASSERT_TRUE(damageOwnerOfActionAt(project, 0x57, 0x79));
+
+    const Outcome result = run({"--check", project});
+    // The page can still be written, without the action: a warning, not a failure.
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "PageEnter, action 1 (Ovix not loaded): \n");
+    EXPECT_EQ(result.err, "PageEnter, action 1 (Ovix not loaded): The Ovix this action belongs to is not in the "
+                          "project, so the page leaves the action out.\n");
 }
 
 TEST_F(CommandLineProcessTest, CheckFailsWhenTwoResourcesPublishToOneName)
