@@ -41,6 +41,25 @@ constexpr int kAutoScrollStep = 20;
 // Room between an action added from the keyboard and the one above it.
 constexpr int kKeyboardSpacing = 20;
 
+// The first place at or below at where a box of size keeps kKeyboardSpacing
+// clear of every action: an action added from the keyboard must not hide
+// another. The actions in the box's column are met from the top; once the box
+// fits above one, it fits above all that follow.
+Point clearPlaceBelow(const ActionGraph& graph, Point at, Size size)
+{
+    std::vector<Rect> column;
+    for (const auto& action : graph.actions()) {
+        const Rect box = action->GetRect(false);
+        if (box.right + kKeyboardSpacing > at.x && box.left - kKeyboardSpacing < at.x + size.cx)
+            column.push_back(box);
+    }
+    std::sort(column.begin(), column.end(), [](const Rect& a, const Rect& b) { return a.top < b.top; });
+    for (const Rect& box : column)
+        if (box.bottom + kKeyboardSpacing > at.y && box.top - kKeyboardSpacing < at.y + size.cy)
+            at.y = box.bottom + kKeyboardSpacing;
+    return at;
+}
+
 // The first-use hints of the canvas, in the order they are offered.
 struct CanvasHint {
     int number;
@@ -675,7 +694,8 @@ Action* ViewDesign::addActionType(ActionOwner* owner, int typeCode)
     Point at{ActionGraph::kStartPosition.x, g->GetExtent().cy + kKeyboardSpacing};
     if (singleSelected()) {
         const Rect box = m_selection.front()->GetRect(false);
-        at = {box.left, box.bottom + kKeyboardSpacing};
+        at = clearPlaceBelow(*g, {box.left, box.bottom + kKeyboardSpacing},
+                             typeCode == ActionType::Condition ? Action::kConditionSize : Action::kBoxSize);
     }
     Action* created = dropActionType(owner, typeCode, at, false);
     if (created)

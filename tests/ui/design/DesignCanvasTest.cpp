@@ -277,6 +277,27 @@ private slots:
         QCOMPARE(m_canvas->verticalScrollBar()->value(), 0);
     }
 
+    void anActionAddedFromTheKeyboardGoesBelowTheSelectedOneWhereNothingLies()
+    {
+        Action* selected = add({100, 100});
+        add({100, 180});  // right below it
+        add({150, 260});  // and below that, overlapping the column
+        m_canvas->select(selected, false);
+        Action* added = m_canvas->addActionType(&main(), ActionType::Condition);
+        QVERIFY(added);
+        const Rect box = added->GetRect(false);
+        QCOMPARE(box.left, 100);
+        for (const auto& other : graph().actions()) {
+            if (other.get() == added)
+                continue;
+            const Rect taken = other->GetRect(false);
+            const bool apart = box.right <= taken.left || taken.right <= box.left || box.bottom <= taken.top ||
+                               taken.bottom <= box.top;
+            QVERIFY2(apart, qPrintable(QStringLiteral("overlaps the box at %1,%2").arg(taken.left).arg(taken.top)));
+        }
+        QVERIFY(box.top >= 320);
+    }
+
     void ctrlPlusZoomsInWithOrWithoutShiftAndCtrlEqualsToo()
     {
         const double start = m_canvas->mapping().zoom();
