@@ -18,7 +18,6 @@ namespace {
 const char* const kNoStartConnection = "You cannot make a connection to the start action.";
 const char* const kReplaceConnection =
     "A connection already exists from this action.  Continuing will \nbreak this connection.  Do you wish to proceed?";
-const char* const kOwnerMissing = "Ovix not loaded";
 // The first-use hint that a connection has been made (how to break one).
 const char* const kConnectionHintWord = "Break";
 // Far beyond any canvas, and far from the limits of int.

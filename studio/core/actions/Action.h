@@ -26,6 +26,8 @@ public:
     // A condition's diamond.
     static constexpr Size kConditionSize{160, 160};
     static constexpr Size kInset{5, 5};
+    // What stands for an action whose owner object is missing, in its box and in lists.
+    static constexpr const char* kOwnerMissing = "Ovix not loaded";
 
     // Binds the owner's entry points and asks the owner's plug-in for a handle with
     // ActionCreate(instance, typeCode, pluginInit). Built-in classes pass a null

@@ -180,7 +180,7 @@ void ProjectCheck::describe(const std::string& eventName, int position, Action& 
     label.description.clear();
     ActionOwner* owner = action.owner();
     if (!owner) {
-        label.type = "Ovix not loaded";
+        label.type = Action::kOwnerMissing;
         return;
     }
     label.type = owner->actionName(action.typeCode());

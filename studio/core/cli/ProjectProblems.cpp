@@ -39,7 +39,7 @@ std::string placeOf(const ObjectRecord& main, int event, int position, const Act
     std::string place = main.eventName(event) + ", action " + std::to_string(position);
     const ActionOwner* owner = action.owner();
     if (!owner)
-        return place + " (Ovix not loaded)";
+        return place + " (" + Action::kOwnerMissing + ")";
     place += " (" + owner->actionName(action.typeCode());
     if (!owner->isMain())
         place += " of " + owner->name();
@@ -314,7 +314,7 @@ const char* problemKindName(ProjectProblem::Kind kind)
     case ProjectProblem::Kind::UnhandledUserEvent: return "Unhandled user event";
     case ProjectProblem::Kind::UnreachableAction: return "Unreachable action";
     case ProjectProblem::Kind::LostConditionTarget: return "Condition target";
-    case ProjectProblem::Kind::MissingOvix: return "Ovix not loaded";
+    case ProjectProblem::Kind::MissingOvix: return Action::kOwnerMissing;
     case ProjectProblem::Kind::NameCollision: return "File name collision";
     }
     return "";

@@ -1,18 +1,17 @@
 #include "studio/ui/shell/TipWindow.h"
 
-#include "studio/ui/shell/WheelPassOn.h"
-
 #include "studio/ui/shell/HelpPages.h"
+#include "studio/ui/shell/WheelPassOn.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
+#include <QWheelEvent>
 
 namespace tesk {
 

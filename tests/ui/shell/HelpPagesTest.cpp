@@ -4,12 +4,10 @@
 #include "studio/ui/shell/HelpPages.h"
 #include "studio/ui/shell/HelpWindow.h"
 #include "studio/ui/shell/StudioFolder.h"
+#include "tests/ui/shell/ScrollingList.h"
 
 #include <QFile>
-#include <QListWidget>
 #include <QPointer>
-#include <QScrollBar>
-#include <QWheelEvent>
 #include <QtTest>
 
 using namespace tesk;
@@ -61,24 +59,17 @@ private slots:
 
     void aTurnOfTheWheelClosesAHintAndScrollsWhatLiesBelow()
     {
-        QListWidget list;
-        for (int row = 0; row < 100; ++row)
-            list.addItem(QStringLiteral("Row %1").arg(row));
-        list.setGeometry(100, 100, 200, 200);
+        test::ScrollingList list;
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        const QPoint over = list.viewport()->mapToGlobal(QPoint(50, 50));
-        help::showHintPopup(500, over);
-        QWidget* hint = QApplication::activePopupWidget();
+        help::showHintPopup(500, list.pointOver());
+        QPointer<QWidget> hint(QApplication::activePopupWidget());
         QVERIFY(hint);
-        QPointer<QWidget> watched(hint);
 
         // The pop-up takes the wheel wherever the cursor is.
-        QWheelEvent turn(hint->mapFromGlobal(QPointF(over)), QPointF(over), QPoint(), QPoint(0, -120), Qt::NoButton,
-                         Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(hint, &turn);
-        QTRY_VERIFY(!watched || !watched->isVisible());
-        QVERIFY(list.verticalScrollBar()->value() > 0);
+        test::turnWheelDown(*hint, list.pointOver());
+        QTRY_VERIFY(!hint || !hint->isVisible());
+        QVERIFY(list.scrolled());
     }
 
     void hintPopUpHasText()

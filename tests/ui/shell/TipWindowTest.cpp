@@ -1,10 +1,8 @@
 // The tip window appears only for a cursor that rests where it was asked for.
 #include "studio/ui/shell/TipWindow.h"
+#include "tests/ui/shell/ScrollingList.h"
 
-#include <QListWidget>
-#include <QScrollBar>
 #include <QSignalSpy>
-#include <QWheelEvent>
 #include <QTimer>
 #include <QtTest>
 
@@ -58,24 +56,18 @@ private slots:
 
     void wheelOverTheTipScrollsWhatLiesBelow()
     {
-        QListWidget list;
-        for (int row = 0; row < 100; ++row)
-            list.addItem(QStringLiteral("Row %1").arg(row));
-        list.setGeometry(100, 100, 200, 200);
+        test::ScrollingList list;
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        const QPoint over = list.viewport()->mapToGlobal(QPoint(50, 50));
+        const QPoint over = list.pointOver();
         TipWindow tip;
         tip.setCursorSource([over] { return over; });
         tip.showTip(QStringLiteral("tip"), over);
         QTRY_VERIFY_WITH_TIMEOUT(tip.isVisible(), 2000);
 
-        const QPointF local = tip.mapFromGlobal(QPointF(over));
-        QWheelEvent turn(local, QPointF(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                         Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&tip, &turn);
+        test::turnWheelDown(tip, over);
         QVERIFY(!tip.isVisible());
-        QVERIFY(list.verticalScrollBar()->value() > 0);
+        QVERIFY(list.scrolled());
     }
 
     void hideStopsTheWait()
