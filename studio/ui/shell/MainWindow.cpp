@@ -460,6 +460,9 @@ QMdiSubWindow* MainWindow::addProject(ProjectWindow* project)
     else
         child->show();
     m_mdi->setActiveSubWindow(child);
+    // The window opens ready for work on its canvas (the sub-window would give
+    // the focus to the first list of its chain).
+    project->setFocus(Qt::OtherFocusReason);
     updateMenuState();
     return child;
 }

@@ -17,8 +17,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QSplitter>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <map>
@@ -285,11 +287,32 @@ void ProjectWindow::sendByMail()
                             {QStringLiteral("--subject"), m_title, QStringLiteral("--attach"), filePath()});
 }
 
+// F6 and Shift+F6 lead through the design window's panes and the problems list
+// in one ring; the design window passes on what leaves its panes.
+void ProjectWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_F6) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool forward = !(event->modifiers() & Qt::ShiftModifier);
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && m_problems->isAncestorOf(focus))
+        m_view->enterPanes(forward);
+    else
+        m_problems->list()->setFocus(Qt::ShortcutFocusReason);
+}
+
 CommandTarget* ProjectWindow::focusedTarget() const
 {
-    for (QWidget* widget = QApplication::focusWidget(); widget && widget != this; widget = widget->parentWidget())
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* widget = focus; widget && widget != this; widget = widget->parentWidget())
         if (auto* target = dynamic_cast<CommandTarget*>(widget))
             return target;
+    // A pane of this window that is not a view (the problems list) keeps the
+    // canvas's commands, and their keys, away from the canvas while it has the focus.
+    if (focus && isAncestorOf(focus))
+        return nullptr;
     return m_view;
 }
 

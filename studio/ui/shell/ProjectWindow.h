@@ -88,6 +88,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ProjectWindow(std::unique_ptr<ProjectDocument> document, const QString& title, const ViewServices& services);

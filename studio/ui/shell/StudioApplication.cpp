@@ -6,6 +6,7 @@
 #include "studio/ui/dialogs/TipOfTheDayDialog.h"
 #include "studio/ui/shell/AppIcon.h"
 #include "studio/ui/shell/AppPorts.h"
+#include "studio/ui/shell/CommandIds.h"
 #include "studio/ui/shell/DialogCommands.h"
 #include "studio/ui/shell/DocumentCommands.h"
 #include "studio/ui/shell/ExitWhenIdle.h"
@@ -85,13 +86,14 @@ RecoveryStore* StudioApplication::recoveryStore() const
 
 // Projects a crashed or killed run left are offered before this run's own
 // recovery files start.
-void StudioApplication::startRecovery(const CommandLine& commandLine)
+int StudioApplication::startRecovery(const CommandLine& commandLine)
 {
     const QString folder =
         commandLine.recoveryFolder.isEmpty() ? RecoveryStore::defaultFolder() : commandLine.recoveryFolder;
     m_recovery = new RecoveryStore(*m_mainWindow, folder, commandLine.recoveryIntervalMs, this);
-    m_recovery->offerRecoveries(appMessages());
+    const int restored = m_recovery->offerRecoveries(appMessages());
     m_recovery->start();
+    return restored;
 }
 
 void StudioApplication::endSession()
@@ -155,9 +157,11 @@ bool StudioApplication::start(const CommandLine& commandLine)
 
     // An empty command line starts with a blank project, as New without the dialog.
     bool carriedOut = true;
+    QPointer<ProjectWindow> blank;
     if (commandLine.files.isEmpty()) {
-        if (ProjectWindow* project = ProjectWindow::createNew(appMessages(), m_mainWindow->viewServices()))
-            m_mainWindow->addProject(project);
+        blank = ProjectWindow::createNew(appMessages(), m_mainWindow->viewServices());
+        if (blank)
+            m_mainWindow->addProject(blank);
     }
     for (const QString& file : commandLine.files)
         carriedOut = m_mainWindow->openProjectFile(file) && carriedOut;
@@ -170,7 +174,9 @@ bool StudioApplication::start(const CommandLine& commandLine)
     exitWhenIdleIfAsked(*m_mainWindow);
     m_mainWindow->showWithPlacement(values.windowPos());
     m_mainWindow->activateWindow();
-    startRecovery(commandLine);
+    // Restored work takes the place of the blank project while it is untouched.
+    if (startRecovery(commandLine) > 0 && blank && !blank->isModified() && blank->filePath().isEmpty())
+        blank->handleCommand(command::kFileClose);
     m_tipWindow = new TipWindow(m_mainWindow);
     if (commandLine.showSplash && commandLine.offerTips && TipOfTheDayDialog::shownAtStartUp(appSettings())) {
         // The tip comes once the splash picture has gone.
@@ -196,7 +202,9 @@ void StudioApplication::offerTipOfTheDay()
 void StudioApplication::showHint(int hint, const QPoint& screenPos)
 {
     StudioSettings& values = settings();
-    if (!m_tipWindow || !values.hintsShown() || values.hintState(hint) != HintDue)
+    // The views decide which hint is due (some are due while their word is still
+    // 0); one already shown is never shown again.
+    if (!m_tipWindow || !values.hintsShown() || values.hintState(hint) == HintShown)
         return;
     m_tipWindow->showHint(hint, screenPos, [](int shown) { studioSettings().setHintState(shown, HintShown); });
 }

@@ -75,7 +75,8 @@ public:
 
 private:
     void offerTipOfTheDay();
-    void startRecovery(const CommandLine& commandLine);
+    // The number of projects restored.
+    int startRecovery(const CommandLine& commandLine);
     void writeBack();
 
     VersionTexts m_version;

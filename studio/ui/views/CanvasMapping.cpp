@@ -39,6 +39,16 @@ int CanvasMapping::snapCoordinate(int value, int spacing)
     return remainder < spacing / 2 ? value - remainder : value + spacing - remainder;
 }
 
+int CanvasMapping::gridStep(int value, int spacing, int step) const
+{
+    if (!m_grid.snap || spacing <= 0)
+        return value + step * spacing;
+    const int below = value - value % spacing;  // coordinates are not negative
+    if (step > 0)
+        return below + spacing;
+    return below == value ? value - spacing : below;
+}
+
 Point CanvasMapping::snap(Point point) const
 {
     if (!m_grid.snap)

@@ -43,6 +43,9 @@ public:
     // A point moved to the nearest grid crossing while snapping is on.
     Point snap(Point point) const;
     static int snapCoordinate(int value, int spacing);
+    // The next grid line after a coordinate (before it when step is negative),
+    // or the coordinate moved by one spacing while snapping is off.
+    int gridStep(int value, int spacing, int step) const;
 
     // Device pixels of the scrollable area for a graph extent.
     QSize scrollSize(Size extent) const;

@@ -571,11 +571,16 @@ void ViewDesign::hoverAt(QPoint viewportPos, QPoint globalPos)
         }
     }
     if (!over) {
+        if (m_hovered)
+            hideTip();
         m_hovered = nullptr;
         return;
     }
-    if (over != m_hovered && m_services.showTip) {
+    // Asked again at every new point over the same box: the tip window shows a
+    // tip only once the pointer has rested where it was last asked for.
+    if ((over != m_hovered || globalPos != m_tipAskedAt) && m_services.showTip) {
         m_hovered = over;
+        m_tipAskedAt = globalPos;
         m_services.showTip(QString::fromLocal8Bit(tipText(*over).c_str()), globalPos, kTipWidth);
     }
 }
@@ -732,12 +737,11 @@ void ViewDesign::keyPressEvent(QKeyEvent* event)
                        event->key() == Qt::Key_Down;
     if (!arrow)
         m_moveRun = 0;
-    const GridSettings& grid = m_mapping.grid();
     switch (event->key()) {
-    case Qt::Key_Left: moveSelectionBy(-grid.width, 0); return;
-    case Qt::Key_Right: moveSelectionBy(grid.width, 0); return;
-    case Qt::Key_Up: moveSelectionBy(0, -grid.height); return;
-    case Qt::Key_Down: moveSelectionBy(0, grid.height); return;
+    case Qt::Key_Left: moveSelectionBy(-1, 0); return;
+    case Qt::Key_Right: moveSelectionBy(1, 0); return;
+    case Qt::Key_Up: moveSelectionBy(0, -1); return;
+    case Qt::Key_Down: moveSelectionBy(0, 1); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (event->modifiers() & Qt::AltModifier)
@@ -820,16 +824,22 @@ void ViewDesign::ensureVisible(const Action& action)
     reveal(verticalScrollBar(), topLeft.y() - kMargin, bottomRight.y() + kMargin, viewport()->height());
 }
 
-void ViewDesign::moveSelectionBy(int dx, int dy)
+// One arrow key's move: the first selected action goes to the next grid line in
+// that direction, along that axis only, and the others keep their places beside it.
+void ViewDesign::moveSelectionBy(int stepX, int stepY)
 {
     if (m_selection.empty())
         return;
     if (m_moveRun == 0)
         m_moveRun = ++m_moveRuns;
+    const GridSettings& grid = m_mapping.grid();
+    const Point lead = m_selection.front()->position();
+    const int dx = stepX ? m_mapping.gridStep(lead.x, grid.width, stepX) - lead.x : 0;
+    const int dy = stepY ? m_mapping.gridStep(lead.y, grid.height, stepY) - lead.y : 0;
     std::vector<std::pair<Action*, Point>> moves;
     for (Action* action : m_selection) {
-        const Point moved = m_mapping.snap({action->position().x + dx, action->position().y + dy});
-        moves.push_back({action, {std::max(0, moved.x), std::max(0, moved.y)}});
+        const Point at = action->position();
+        moves.push_back({action, {std::max(0, at.x + dx), std::max(0, at.y + dy)}});
     }
     m_editor.moveActions(m_event, moves, m_moveRun);
 }

@@ -148,7 +148,7 @@ private:
     QPoint keyboardMenuPosition() const;
 
     void walkFocus(bool forward);
-    void moveSelectionBy(int dx, int dy);
+    void moveSelectionBy(int stepX, int stepY);
     void startConnecting(ConnectMode mode);
     void finishConnecting(Action* target);
     void markHintDue(const char* word);
@@ -163,6 +163,7 @@ private:
     std::vector<Action*> m_selection;
     Action* m_focused = nullptr;
     Action* m_hovered = nullptr;
+    QPoint m_tipAskedAt;
 
     Gesture m_gesture = Gesture::None;
     QPoint m_pressPos;       // canvas device pixels (viewport + scroll)

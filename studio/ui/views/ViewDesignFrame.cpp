@@ -159,22 +159,40 @@ bool ViewDesignFrame::handleCommand(int commandId)
 void ViewDesignFrame::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F6) {
-        cyclePanes(!(event->modifiers() & Qt::ShiftModifier));
+        // Past the first or the last pane the window around the frame goes on.
+        if (!cyclePanes(!(event->modifiers() & Qt::ShiftModifier)))
+            event->ignore();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-void ViewDesignFrame::cyclePanes(bool forward)
+// Moves the focus to the next or the previous pane; false when that would leave
+// the frame.
+bool ViewDesignFrame::cyclePanes(bool forward)
 {
     QWidget* panes[] = {m_events, m_palette, m_canvas};
+    constexpr int kPanes = 3;
     int current = -1;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kPanes; ++i)
         for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
             if (w == panes[i])
                 current = i;
-    const int next = current < 0 ? 0 : (current + (forward ? 1 : 2)) % 3;
+    if (current < 0) {
+        enterPanes(forward);
+        return true;
+    }
+    const int next = current + (forward ? 1 : -1);
+    if (next < 0 || next >= kPanes)
+        return false;
     panes[next]->setFocus(Qt::ShortcutFocusReason);
+    return true;
+}
+
+void ViewDesignFrame::enterPanes(bool forward)
+{
+    QWidget* pane = forward ? static_cast<QWidget*>(m_events) : static_cast<QWidget*>(m_canvas);
+    pane->setFocus(Qt::ShortcutFocusReason);
 }
 
 void ViewDesignFrame::setCurrentEvent(int event)

@@ -43,6 +43,9 @@ public:
     bool handlesCommand(int commandId) const override;
     bool commandEnabled(int commandId) const override;
 
+    // Gives the focus to the first pane (the event list) or the last (the canvas).
+    void enterPanes(bool forward);
+
     // The show state the "Frame" settings ask for: maximized or not.
     static bool startsMaximized(const SettingsPort* settings);
 
@@ -63,7 +66,7 @@ protected:
 private:
     void createToolBar();
     void updateToolBar();
-    void cyclePanes(bool forward);
+    bool cyclePanes(bool forward);
     CommandTarget* focusedPane() const;
 
     ProjectEditor& m_editor;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "studio/core/project/DocumentObserver.h"
+#include "studio/ui/shell/CommandTarget.h"
 #include "studio/ui/views/ViewServices.h"
 
 #include <QTreeWidget>
@@ -14,7 +15,7 @@ class ProjectDocument;
 // main object, with the event's image and a mark on the events that have actions.
 // Choosing a row tells which event the canvas is to show. The rows are compacted
 // (unnamed events get none), so each row carries its event number.
-class ViewEvent : public QTreeWidget, public DocumentObserver {
+class ViewEvent : public QTreeWidget, public CommandTarget, public DocumentObserver {
     Q_OBJECT
 
 public:
@@ -27,6 +28,11 @@ public:
 
     // The event of the current row, or -1.
     int currentEvent() const;
+
+    // The list carries out no command: while it has the focus, the canvas's
+    // commands (Delete, Cut, Paste and their keys) do not act on the canvas.
+    bool handleCommand(int) override { return false; }
+    bool handlesCommand(int) const override { return false; }
     // The row of an event, or null when the event has none.
     QTreeWidgetItem* itemOfEvent(int event) const;
 

@@ -75,6 +75,10 @@ private slots:
         ViewServices services;
         services.settings = &m_settings;
         services.hints = &m_words;
+        m_tipsAsked.clear();
+        m_tipsHidden = 0;
+        services.showTip = [this](const QString&, const QPoint& screenPos, int) { m_tipsAsked << screenPos; };
+        services.hideTip = [this] { ++m_tipsHidden; };
         m_canvas = std::make_unique<ViewDesign>(*m_editor, services);
         m_canvas->resize(800, 600);
         m_canvas->show();
@@ -242,6 +246,25 @@ private slots:
         QCOMPARE(graph().count(), 2);
     }
 
+    // A box off the grid (a pasted copy) goes to the next grid line along the
+    // arrow's axis only; the other selected boxes keep their places beside it.
+    void anArrowMovesAnOffGridSelectionAlongItsAxisToTheNextGridLine()
+    {
+        Action* pasted = add({100, 100});
+        Action* beside = add({200, 100});
+        m_editor->moveActions(0, {{pasted, {110, 110}}, {beside, {215, 110}}}, 0);
+        m_canvas->setFocus();
+        m_canvas->select(pasted, false);
+        m_canvas->select(beside, true);
+        QTest::keyClick(m_canvas.get(), Qt::Key_Right);
+        QCOMPARE(pasted->position(), (Point{120, 110}));
+        QCOMPARE(beside->position(), (Point{225, 110}));
+        QTest::keyClick(m_canvas.get(), Qt::Key_Left);
+        QTest::keyClick(m_canvas.get(), Qt::Key_Up);
+        QCOMPARE(pasted->position(), (Point{100, 100}));
+        QCOMPARE(beside->position(), (Point{205, 100}));
+    }
+
     void shiftF10AndTheMenuKeyOpenTheMenuBelowTheSelectedAction()
     {
         Action* timer = add({100, 100});
@@ -320,6 +343,25 @@ private slots:
         QCOMPARE(QString::fromStdString(m_canvas->tipText(*graph().startAction())), QStringLiteral("Action: PageEnter"));
     }
 
+    // The tip window shows a tip once the pointer rests where it was last asked
+    // for, so a pointer moving over one box asks again at each new point.
+    void aTipIsAskedForAgainAtEachNewPointOverTheSameBox()
+    {
+        add({100, 100});
+        QWidget* viewport = m_canvas->viewport();
+        const QPoint first = m_canvas->toViewport({110, 110});
+        QTest::mouseMove(viewport, first);
+        QTest::mouseMove(viewport, first + QPoint(2, 1));
+        QTest::mouseMove(viewport, first + QPoint(2, 1));
+        QCOMPARE(m_tipsAsked.size(), 2);
+        QCOMPARE(m_tipsAsked.last(), viewport->mapToGlobal(first + QPoint(2, 1)));
+
+        const int hiddenBefore = m_tipsHidden;
+        QTest::mouseMove(viewport, m_canvas->toViewport({400, 400}));
+        QCOMPARE(m_tipsHidden, hiddenBefore + 1);
+        QCOMPARE(m_tipsAsked.size(), 2);
+    }
+
 private:
     ObjectRecord& main() { return m_document->mainObject(); }
     ActionGraph& graph() { return *main().eventGraph(0); }
@@ -336,6 +378,8 @@ private:
     std::unique_ptr<ProjectDocument> m_document;
     std::unique_ptr<ProjectEditor> m_editor;
     std::unique_ptr<ViewDesign> m_canvas;
+    QList<QPoint> m_tipsAsked;
+    int m_tipsHidden = 0;
 };
 
 QTEST_MAIN(DesignCanvasTest)

@@ -7,6 +7,7 @@
 #include "studio/core/project/ProjectDocument.h"
 #include "studio/ui/dialogs/NewDialog.h"
 #include "studio/ui/dialogs/ObjectPropertiesSheet.h"
+#include "studio/ui/dialogs/ProblemsPanel.h"
 #include "studio/ui/shell/CommandIds.h"
 #include "studio/ui/shell/MainWindow.h"
 #include "studio/ui/shell/StudioSettings.h"
@@ -16,6 +17,7 @@
 #include "studio/ui/shell/StudioFolder.h"
 #include "studio/ui/views/ViewDesign.h"
 #include "studio/ui/views/ViewDesignFrame.h"
+#include "studio/ui/views/ViewEvent.h"
 #include "tests/support/ScriptedMessagePort.h"
 
 #include <QApplication>
@@ -311,6 +313,50 @@ private slots:
         m_messages.answerNext(MessagePort::Answer::No);
         m_messages.answerNext(MessagePort::Answer::No);
         QVERIFY(main.close());
+    }
+
+    // A project opens with the focus on its canvas; while a list has the focus
+    // the canvas's edit commands (and so their keys) do not act on the canvas;
+    // F6 leads from the problems list back into the design window.
+    void editCommandsActOnTheCanvasOnlyWhenItHasTheFocus()
+    {
+        MainWindow main(studioSettings());
+        ProjectWindow* project = ProjectWindow::createNew(m_messages);
+        QVERIFY(project);
+        main.addProject(project);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        ViewDesignFrame* frame = project->designFrame();
+        QTRY_COMPARE(QApplication::focusWidget(), frame->canvas());
+
+        ObjectRecord& object = project->document().mainObject();
+        Action* stop = project->editor().createAction(0, &object, ActionType::Stop, {100, 100});
+        QVERIFY(stop);
+        frame->canvas()->select(stop, false);
+        QVERIFY(project->commandEnabled(command::kEditClear));
+
+        auto* problems = project->findChild<ProblemsPanel*>();
+        QVERIFY(problems);
+        for (QWidget* pane : {static_cast<QWidget*>(frame->events()), static_cast<QWidget*>(problems->list())}) {
+            pane->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), pane);
+            QVERIFY(!project->commandEnabled(command::kEditClear));
+            QVERIFY(!project->commandEnabled(command::kEditCut));
+            project->handleCommand(command::kEditClear);
+            QCOMPARE(object.eventGraph(0)->actions().size(), size_t(2));
+            QVERIFY(project->commandEnabled(command::kEditUndo));
+        }
+
+        // One ring: events, palette, canvas, problems.
+        QTest::keyClick(problems->list(), Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), frame->events());
+        QTest::keyClick(frame->events(), Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), problems->list());
+        QTest::keyClick(problems->list(), Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), frame->canvas());
+        QTest::keyClick(frame->canvas(), Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), problems->list());
+        project->document().setModified(false);
     }
 
 private:

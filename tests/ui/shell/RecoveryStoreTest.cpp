@@ -16,9 +16,13 @@
 #include "studio/ui/shell/TerminationSignals.h"
 #include "tests/support/ScriptedMessagePort.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -211,6 +215,32 @@ private slots:
         QCOMPARE(store.offerRecoveries(messages), 1);
         QCOMPARE(window.projects().first()->document().firstName(), std::string("Ending"));
         closeWithoutSaving(window.projects().first());
+    }
+
+    // Restored work takes the place of the blank project the studio starts with.
+    void aRestoreAtStartUpReplacesTheUntouchedBlankProject()
+    {
+        leaveAKilledSession("Restored");
+        // The studio asks in a message box: answer Yes once it is open.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&answer] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                answer.stop();
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        answer.start(10);
+        StudioApplication studio;
+        StudioApplication::CommandLine line;
+        line.showSplash = false;
+        line.recoveryFolder = m_folder->path();
+        QVERIFY(studio.start(line));
+        QVERIFY(!answer.isActive());
+        QTRY_COMPARE(studio.mainWindow()->projects().size(), 1);
+        ProjectWindow* restored = studio.mainWindow()->projects().first();
+        QCOMPARE(restored->document().firstName(), std::string("Restored"));
+        closeWithoutSaving(restored);
+        studio.mainWindow()->close();
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "studio/ui/shell/StudioApplication.h"
 #include "studio/ui/shell/StudioFolder.h"
 #include "studio/ui/shell/StudioSettings.h"
+#include "studio/ui/shell/TipWindow.h"
 
 #include <QFile>
 #include <QMenu>
@@ -93,6 +94,30 @@ private slots:
         QCOMPARE(appSettings().readInt("Hints", "Wizard", -1), 1);
         QCOMPARE(appSettings().readInt("Hints", "Connect", -1), 0);
         QVERIFY(!studioSettings().windowPos().empty());
+    }
+
+    // The canvas and the lists ask for their own hints while the hint's word is
+    // still 0 (not yet due); a hint already shown is not asked for again.
+    void aViewsHintIsShownWhileItsWordIsNotDueYetAndNeverTwice()
+    {
+        QVERIFY2(QFile::exists(studioFile(QStringLiteral("Tesk.ovix"))), "Tesk.ovix is not built");
+        StudioApplication studio;
+        StudioApplication::CommandLine line;
+        line.showSplash = false;
+        QVERIFY(studio.start(line));
+        TipWindow* tips = studio.tipWindow();
+        QVERIFY(tips);
+        QCOMPARE(studioSettings().hintState(505), int(HintNotDue));
+
+        studio.showHint(505, QPoint(40, 40));
+        QVERIFY(tips->isWaiting());
+        QCOMPARE(tips->hint(), 505);
+
+        tips->hideTip();
+        studioSettings().setHintState(505, HintShown);
+        studio.showHint(505, QPoint(60, 60));
+        QVERIFY(!tips->isWaiting());
+        studio.mainWindow()->close();
     }
 
     void missingProjectOnTheCommandLineEndsTheStudio()
