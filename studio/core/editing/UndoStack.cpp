@@ -65,7 +65,7 @@ void UndoStack::discard(std::size_t first, std::size_t last)
     for (std::size_t i = first; i < last; ++i)
         m_steps[i]->releaseActions();
     for (std::size_t i = first; i < last; ++i)
-        m_memory -= m_steps[i]->cost();
+        m_memory -= m_steps[i]->counted();
     m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(first),
                   m_steps.begin() + static_cast<std::ptrdiff_t>(last));
 }
@@ -81,11 +81,11 @@ void UndoStack::push(std::unique_ptr<EditStep> step)
     }
     EditStep* top = m_index > 0 && m_index != m_clean ? m_steps.back().get() : nullptr;
     if (top && step->mergeKey() != 0 && top->mergeKey() == step->mergeKey()) {
-        m_memory -= top->cost();
+        m_memory -= top->counted();
         top->absorb(*step);
-        m_memory += top->cost();
+        m_memory += top->recount();
     } else {
-        m_memory += step->cost();
+        m_memory += step->recount();
         m_steps.push_back(std::move(step));
         ++m_index;
     }
@@ -101,7 +101,7 @@ void UndoStack::keepWithinLimit()
     std::size_t dropped = 0;
     std::size_t freed = 0;
     while (m_memory - freed > m_memoryLimit && static_cast<int>(dropped) + 1 < m_index) {
-        freed += m_steps[dropped]->cost();
+        freed += m_steps[dropped]->counted();
         ++dropped;
     }
     if (dropped == 0)
@@ -126,7 +126,10 @@ void UndoStack::undo()
     if (!canUndo())
         return;
     --m_index;
-    m_steps[static_cast<std::size_t>(m_index)]->undo(m_document);
+    EditStep& step = *m_steps[static_cast<std::size_t>(m_index)];
+    m_memory -= step.counted();
+    step.undo(m_document);
+    m_memory += step.recount();
     m_document.setModified(!isClean());
     changed();
 }
@@ -135,7 +138,10 @@ void UndoStack::redo()
 {
     if (!canRedo())
         return;
-    m_steps[static_cast<std::size_t>(m_index)]->redo(m_document);
+    EditStep& step = *m_steps[static_cast<std::size_t>(m_index)];
+    m_memory -= step.counted();
+    step.redo(m_document);
+    m_memory += step.recount();
     ++m_index;
     m_document.setModified(!isClean());
     changed();

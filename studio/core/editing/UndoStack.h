@@ -27,6 +27,10 @@ public:
     void undo(ProjectDocument& document);
     void redo(ProjectDocument& document);
     std::size_t cost() const;
+    // What the history counts for the step: its cost when last counted. A step's
+    // cost changes as it is undone and redone (an undone insertion holds the object).
+    std::size_t counted() const { return m_counted; }
+    std::size_t recount() { return m_counted = cost(); }
     void releaseActions();
     // Takes over the primitives of a later step.
     void absorb(EditStep& later);
@@ -35,6 +39,7 @@ private:
     std::string m_name;
     int m_mergeKey;
     std::vector<std::unique_ptr<EditPrimitive>> m_primitives;
+    std::size_t m_counted = 0;
 };
 
 // The undo history of one project. Steps are pushed after they were done. The

@@ -197,5 +197,22 @@ TEST_F(UndoHistoryTest, TheHistoryStaysWithinItsMemoryBound)
     EXPECT_TRUE(document->isModified());
 }
 
+// An undone insertion holds the object, and so costs more than when it was
+// done: the history's count follows, and later edits keep the older steps.
+TEST_F(UndoHistoryTest, AnUndoneInsertionKeepsTheCountOfTheHistoryTrue)
+{
+    create(20);
+    ASSERT_TRUE(editor->insertObject("Fake.ovix", nullptr));
+    editor->undo();
+    EXPECT_GE(editor->undoStack().memoryUsed(), 64u * 1024);  // the held object counts
+    Action* a = create(21);
+    editor->moveActions(0, {{a, {40, 40}}});
+    EXPECT_LT(editor->undoStack().memoryUsed(), 64u * 1024);  // and no more once it is gone
+    EXPECT_EQ(editor->undoStack().count(), 3);  // the first action, the new one, the move
+    editor->undo();
+    editor->undo();
+    EXPECT_EQ(editor->undoStack().undoText(), "Undo New Action");
+}
+
 }  // namespace
 }  // namespace tesk
