@@ -12,6 +12,7 @@ ExpressionField::ExpressionField(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);  // no inline completion from the history: what is typed is kept
     setMinimumContentsLength(36);
     m_selection = std::make_unique<RememberedSelection>(lineEdit());
 }

@@ -25,6 +25,7 @@ OvixFileDialog::OvixFileDialog(DialogHistories& histories, FileChooserPort* file
     m_file->setObjectName(QStringLiteral("file"));
     m_file->setEditable(true);
     m_file->setInsertPolicy(QComboBox::NoInsert);
+    m_file->setCompleter(nullptr);  // no inline completion from the history: what is typed is kept
     m_file->setMinimumContentsLength(36);
     DialogHistories::fill(m_file, histories.pluginFiles, histories.pluginFiles.empty() ? std::string()
                                                                                         : histories.pluginFiles.front());

@@ -255,6 +255,25 @@ private slots:
         QCOMPARE(m_histories.conditions, Strings{"mouseX > 1"});
     }
 
+    // Typing the start of an earlier condition keeps what was typed, and Enter
+    // confirms the dialog.
+    void typingIntoAHistoryBoxKeepsWhatWasTyped()
+    {
+        m_histories.conditions = {"1 + score > 2"};
+        auto& action = project().add<ConditionAction>(2);
+        ConditionDialog dialog(action, project().main(), m_histories, m_pickers);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.conditionField()->setEditText(QString());
+        dialog.conditionField()->lineEdit()->setFocus();
+        QTest::keyClicks(dialog.conditionField()->lineEdit(), QStringLiteral("1"));
+        QCOMPARE(dialog.conditionField()->currentText(), QStringLiteral("1"));
+        QTest::keyClick(dialog.conditionField()->lineEdit(), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        dialog.apply(action);
+        QCOMPARE(action.expression(), std::string("1"));
+    }
+
     void conditionPickersReplaceTheSelection()
     {
         auto& action = project().add<ConditionAction>(2);
