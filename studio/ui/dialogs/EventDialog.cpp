@@ -71,7 +71,7 @@ void EventDialog::apply(EventAction& action) const
 
 void EventDialog::accept()
 {
-    const auto id = readUnsignedField(m_eventId, EventAction::kFirstUserEventId, EventAction::kLastUserEventId,
+    const auto id = readIntegerField(m_eventId, EventAction::kFirstUserEventId, EventAction::kLastUserEventId,
                                       m_messages);
     if (!id)
         return;

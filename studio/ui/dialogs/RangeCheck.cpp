@@ -36,4 +36,20 @@ std::optional<int> readUnsignedField(QLineEdit* field, int min, int max, Message
     return static_cast<int>(value);
 }
 
+std::optional<int> readIntegerField(QLineEdit* field, int min, int max, MessagePort& messages)
+{
+    bool ok = false;
+    const int value = field->text().trimmed().toInt(&ok);
+    if (!ok) {
+        refuse(field, "Please enter an integer.", messages);
+        return std::nullopt;
+    }
+    if (value < min || value > max) {
+        refuse(field, "Please enter an integer between " + std::to_string(min) + " and " + std::to_string(max) + ".",
+               messages);
+        return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace tesk

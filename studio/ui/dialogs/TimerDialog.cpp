@@ -39,7 +39,7 @@ void TimerDialog::apply(TimerAction& action) const
 
 void TimerDialog::accept()
 {
-    const auto id = readUnsignedField(m_timerId, 0, kLastTimerId, m_messages);
+    const auto id = readIntegerField(m_timerId, 0, kLastTimerId, m_messages);
     if (!id)
         return;
     const auto duration = m_duration->duration(m_messages);

@@ -110,16 +110,22 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("0") << "0" << false;
-        QTest::newRow("1") << "1" << true;
-        QTest::newRow("93") << "93" << true;
-        QTest::newRow("94") << "94" << false;
+        QTest::addColumn<QString>("message");
+        const QString range = QStringLiteral("Please enter an integer between 1 and 93.");
+        QTest::newRow("0") << "0" << false << range;
+        QTest::newRow("-1") << "-1" << false << range;
+        QTest::newRow("1") << "1" << true << QString();
+        QTest::newRow("93") << "93" << true << QString();
+        QTest::newRow("94") << "94" << false << range;
+        QTest::newRow("too long") << "99999999999" << false << QStringLiteral("Please enter an integer.");
+        QTest::newRow("no number") << "x1" << false << QStringLiteral("Please enter an integer.");
     }
 
     void eventIdRange()
     {
         QFETCH(QString, id);
         QFETCH(bool, accepted);
+        QFETCH(QString, message);
         auto& action = project().add<EventAction>(7);
         EventDialog dialog(action, project().messages);
         dialog.show();
@@ -128,7 +134,7 @@ private slots:
         press(dialog, QDialogButtonBox::Ok);
         QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
         if (!accepted) {
-            QCOMPARE(project().messages.texts(), Strings{"Please enter an integer between 1 and 93."});
+            QCOMPARE(project().messages.texts(), Strings{message.toStdString()});
             QTRY_COMPARE(QApplication::focusWidget(), dialog.eventIdField());
             return;
         }
