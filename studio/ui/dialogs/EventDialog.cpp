@@ -64,8 +64,10 @@ void EventDialog::apply(EventAction& action) const
 {
     if (m_user->isChecked()) {
         action.setUserEvent(m_acceptedId);
-    } else if (const QListWidgetItem* item = m_events->currentItem()) {
-        action.setInternalEvent(item->data(Qt::UserRole).toInt());
+    } else if (const QList<QListWidgetItem*> chosen = m_events->selectedItems(); !chosen.isEmpty()) {
+        // The chosen row, not the current one: the list makes its first row current
+        // when it gets the focus, without choosing it.
+        action.setInternalEvent(chosen.first()->data(Qt::UserRole).toInt());
     }
 }
 

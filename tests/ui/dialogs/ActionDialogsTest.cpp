@@ -161,6 +161,22 @@ private slots:
         QCOMPARE(action.eventNumber(), 5);
     }
 
+    // Internal without a row chosen leaves the action as it was.
+    void internalWithoutAChosenRowKeepsTheEvent()
+    {
+        auto& action = project().add<EventAction>(7);
+        action.setUserEvent(5);
+        EventDialog dialog(action, project().messages);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.internalButton()->click();
+        QTRY_VERIFY(dialog.eventList()->hasFocus());
+        press(dialog, QDialogButtonBox::Ok);
+        dialog.apply(action);
+        QVERIFY(action.isUserEvent());
+        QCOMPARE(action.userEventId(), 5);
+    }
+
     void timerRefusesAnIdAbove93()
     {
         auto& action = project().add<TimerAction>(4);
