@@ -88,11 +88,14 @@ void ControlDialog::accept()
     } else {
         number = peekIntegerField(m_number, 1, 1000);
     }
+    const std::optional<int> duration = readDuration(m_duration);
+    if (!duration)
+        return;
     if (command >= 0)
         m_values.command = command;
     if (number)
         m_values.position = *number - 1;
-    m_values.duration = m_duration->value();
+    m_values.duration = *duration;
     QDialog::accept();
 }
 

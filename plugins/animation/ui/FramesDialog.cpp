@@ -71,8 +71,11 @@ void FramesDialog::accept()
     const std::optional<std::int32_t> loops = m_loops->read();
     if (!loops)
         return;
+    const std::optional<int> duration = readDuration(m_duration);
+    if (!duration)
+        return;
     m_values.loops = *loops;
-    m_values.frameDuration = m_duration->value();
+    m_values.frameDuration = *duration;
     m_values.partial = m_partial->isChecked() ? 1 : 0;
     m_values.statusUrl = m_statusUrl->isChecked() ? 1 : 0;
     QDialog::accept();

@@ -18,13 +18,19 @@ std::optional<qlonglong> parse(const QLineEdit* field)
     return ok ? std::optional<qlonglong>(value) : std::nullopt;
 }
 
-void refuse(QLineEdit* field, const QString& text)
+template <typename Field>
+void refuse(Field* field, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(version::kProductName), text, QMessageBox::Ok,
                     field->window());
     box.exec();
     field->setFocus();
     field->selectAll();
+}
+
+QString rangeMessage(int min, int max)
+{
+    return QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max);
 }
 
 }  // namespace
@@ -37,7 +43,7 @@ std::optional<int> readIntegerField(QLineEdit* field, int min, int max)
         return std::nullopt;
     }
     if (*value < min || *value > max) {
-        refuse(field, QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max));
+        refuse(field, rangeMessage(min, max));
         return std::nullopt;
     }
     return static_cast<int>(*value);
@@ -60,14 +66,56 @@ std::optional<int> peekIntegerField(const QLineEdit* field, int min, int max)
 
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace tesk::animation {
+
+namespace {
+
+constexpr int kLongestDuration = 10000;
+
+// Steps within 0 to 10000 whatever the edit's own range is.
+class DurationSpin : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    void stepBy(int steps) override
+    {
+        setValue(std::clamp(value() + steps * singleStep(), 0, kLongestDuration));
+    }
+
+protected:
+    StepEnabled stepEnabled() const override
+    {
+        StepEnabled enabled = StepNone;
+        if (value() < kLongestDuration)
+            enabled |= StepUpEnabled;
+        if (value() > 0)
+            enabled |= StepDownEnabled;
+        return enabled;
+    }
+};
+
+}  // namespace
 
 QSpinBox* makeDurationSpin(int milliseconds, QWidget* parent)
 {
-    auto* spin = new QSpinBox(parent);
-    spin->setRange(0, 10000);
+    auto* spin = new DurationSpin(parent);
+    spin->setRange(std::min(0, milliseconds), std::max(kLongestDuration, milliseconds));
     spin->setValue(milliseconds);
     return spin;
+}
+
+std::optional<int> readDuration(QSpinBox* spin)
+{
+    spin->interpretText();
+    const int value = spin->value();
+    // A disabled edit belongs to a choice not in use: what it holds is kept.
+    if (spin->isEnabled() && (value < 0 || value > kLongestDuration)) {
+        refuse(spin, rangeMessage(0, kLongestDuration));
+        return std::nullopt;
+    }
+    return value;
 }
 
 }  // namespace tesk::animation

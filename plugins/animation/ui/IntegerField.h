@@ -25,7 +25,12 @@ class QWidget;
 
 namespace tesk::animation {
 
-// An edit with a spin control for a duration in milliseconds, 0 to 10000.
+// An edit with a spin control for a duration in milliseconds. The arrows keep to
+// 0 to 10000; the edit shows a stored value outside that range as it is, so that
+// opening and confirming a dialog never changes a value behind the user's back.
 QSpinBox* makeDurationSpin(int milliseconds, QWidget* parent);
+// The duration of such an edit when it lies from 0 to 10000 (or the edit is
+// disabled); otherwise the range message, the keyboard in the edit, and nothing.
+std::optional<int> readDuration(QSpinBox* spin);
 
 }  // namespace tesk::animation

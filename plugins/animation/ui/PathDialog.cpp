@@ -193,8 +193,11 @@ void PathDialog::accept()
     } else {
         steps = peekIntegerField(m_steps, 0, 1000);
     }
+    const std::optional<int> stepDuration = readDuration(m_stepDuration);
+    if (!stepDuration)
+        return;
     m_values.loops = *loops;
-    m_values.stepDuration = m_stepDuration->value();
+    m_values.stepDuration = *stepDuration;
     m_values.fromLastPosition = m_fromLast->isChecked() ? 1 : 0;
     if (type > 0)
         m_values.pathType = type;

@@ -48,8 +48,11 @@ void WizardFrames::editFrames()
 
 bool WizardFrames::store(WizardValues& values)
 {
+    const std::optional<int> duration = readDuration(m_duration);
+    if (!duration)
+        return false;
     values.settings.framesPartial = m_partial->isChecked() ? 1 : 0;
-    values.settings.frameDuration = m_duration->value();
+    values.settings.frameDuration = *duration;
     values.settings.frameImages = m_frames.images;
     values.settings.frameAudio = m_frames.audio;
     values.settings.frameUrls = m_frames.urls;

@@ -117,6 +117,9 @@ bool WizardPath::store(WizardValues& values)
     } else {
         steps = peekIntegerField(m_steps, 0, 1000);
     }
+    const std::optional<int> stepDuration = readDuration(m_stepDuration);
+    if (!stepDuration)
+        return false;
     WizardSettings& s = values.settings;
     if (type >= 0)
         s.pathType = type;
@@ -127,7 +130,7 @@ bool WizardPath::store(WizardValues& values)
     if (m_horizontal->currentIndex() >= 0)
         s.horizontal = m_horizontal->currentIndex();
     s.reverse = m_reverse->isChecked() ? 1 : 0;
-    s.stepDuration = m_stepDuration->value();
+    s.stepDuration = *stepDuration;
     s.pathX = m_points.x;
     s.pathY = m_points.y;
     return true;

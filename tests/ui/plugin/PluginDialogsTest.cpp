@@ -182,7 +182,6 @@ private slots:
         FramesDialog dialog(values, DialogServices{histories, asTyped(), {}});
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Frames"));
         QCOMPARE(dialog.loops()->loops()->text(), QStringLiteral("2"));
-        QCOMPARE(dialog.duration()->maximum(), 10000);
         dialog.loops()->loops()->setText(QStringLiteral("10001"));
         QString message;
         test::answerMessage(&message);
@@ -197,6 +196,28 @@ private slots:
         QCOMPARE(dialog.values().frameDuration, 250);
         QCOMPARE(dialog.values().statusUrl, 0);
         QCOMPARE(dialog.values().partial, 1);
+    }
+
+    // A stored duration beyond the edit's range is shown as it is, never changed
+    // silently: OK refuses it with the range message until it is corrected; the
+    // arrows keep to 0 to 10000.
+    void aStoredDurationOutOfRangeIsShownAndRefusedNotClamped()
+    {
+        Histories histories;
+        FramesValues values;
+        values.frameDuration = 20000;
+        FramesDialog dialog(values, DialogServices{histories, asTyped(), {}});
+        QCOMPARE(dialog.duration()->value(), 20000);
+        QString message;
+        test::answerMessage(&message);
+        dialog.accept();
+        QCOMPARE(message, QStringLiteral("Please enter an integer between 0 and 10000."));
+        QVERIFY(dialog.result() != QDialog::Accepted);
+        dialog.duration()->stepBy(1);
+        QCOMPARE(dialog.duration()->value(), 10000);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.values().frameDuration, 10000);
     }
 
     void borderDialogRefusesWidthZeroAndRebuildsTheEdges()
