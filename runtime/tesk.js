@@ -547,6 +547,16 @@
     return audioContext;
   }
 
+  // Browsers do not let a page opened from a file read other files: its sounds
+  // stay silent, which the console says once.
+  let toldOfLocalSounds = false;
+  function tellOfLocalSounds(url) {
+    if (toldOfLocalSounds || new URL(url, document.baseURI).protocol !== 'file:') return;
+    toldOfLocalSounds = true;
+    console.warn('Tesk: the sounds of a page opened from a file cannot be read by the browser; ' +
+                 'serve the page over http to hear them.');
+  }
+
   class Sound {
     constructor(url) {
       this.url = url;
@@ -557,7 +567,10 @@
         return r.arrayBuffer();
       }).then((buffer) => {
         this.samples = decodeAu(new Uint8Array(buffer));
-      }).catch(() => { this.samples = null; }).then(() => { this.settled = true; });
+      }).catch(() => {
+        this.samples = null;
+        try { tellOfLocalSounds(url); } catch (e) { /* not a URL */ }
+      }).then(() => { this.settled = true; });
     }
 
     // A sound asked for before its file has loaded starts once it has.
@@ -895,7 +908,10 @@
         this.showFrameUrl();
       });
       on('mouseenter', (e) => this.fire(EV.mouseEnter, this.setMouse(e)));
-      on('mouseleave', (e) => this.fire(EV.mouseExit, this.setMouse(e)));
+      on('mouseleave', (e) => {
+        this.hideFrameUrl();
+        this.fire(EV.mouseExit, this.setMouse(e));
+      });
       on('dblclick', (e) => this.fire(EV.dblClick, this.setMouse(e)));
       // The right button is the author's when the object answers presses.
       canvas.addEventListener('contextmenu', (e) => {
@@ -1085,11 +1101,23 @@
       if (frame && frame.url !== '') Tesk.navigate(fromBytes(this.expand(frame.url)), '_self');
     }
 
+    // The URL of the frame under the pointer on the status line; a URL shown
+    // here goes again when the frame has none or the pointer leaves, unless the
+    // line has shown something else since.
     showFrameUrl() {
       const frame = this.currentFrame();
       if (frame && frame.url !== '' && this.frames.statusUrl) {
-        Tesk.output(this, 0, fromBytes(this.expand(frame.url)));
+        this.shownUrl = fromBytes(this.expand(frame.url));
+        Tesk.output(this, 0, this.shownUrl);
+      } else {
+        this.hideFrameUrl();
       }
+    }
+
+    hideFrameUrl() {
+      if (this.shownUrl === undefined) return;
+      if (this.statusLine.textContent === this.shownUrl) Tesk.output(this, 0, '');
+      this.shownUrl = undefined;
     }
 
     // ---- Paths ----

@@ -92,7 +92,34 @@ function loopPage(events) {
   return path.join(folder, 'loop.html');
 }
 
+// One frame with a URL shown on the status line while the pointer is over it.
+function frameUrlPage() {
+  const folder = tempFolder();
+  const red = path.join(folder, 'red.png');
+  fs.writeFileSync(red, png(10, 10, RED));
+  writePage(folder, 'link', {
+    name: 'Link', width: 40, height: 40,
+    events: { 0: chain({ type: TYPE.frames, duration: 100, frames: [{ image: red, url: 'http://a.example/' }] }) },
+  });
+  return path.join(folder, 'link.html');
+}
+
 run({
+  'a frame URL is on the status line while the pointer is over the object, and goes when it leaves': async (browser) => {
+    const page = await open(browser, frameUrlPage());
+    await advance(page, 100);
+    const box = await page.evaluate(() => {
+      const r = window.Tesk.find('Link').canvas.getBoundingClientRect();
+      return { x: r.left, y: r.top };
+    });
+    const status = () => page.evaluate(() => window.Tesk.find('Link').statusLine.textContent);
+    await page.mouse.move(box.x + 20, box.y + 20);
+    assert.equal(await status(), 'http://a.example/');
+    await page.mouse.move(box.x + 200, box.y + 200);
+    assert.equal(await status(), '');
+    assert.deepEqual(page.errors, []);
+  },
+
   'loops without a delay go on while the page keeps answering': async (browser) => {
     for (const [name, events] of Object.entries(ZERO_DELAY_LOOPS)) {
       const page = await open(browser, loopPage(events));
