@@ -207,7 +207,7 @@ void MainWindow::createCommands()
     addCommand(kComment, QStringLiteral("Co&mment..."), QStringLiteral("Edit the comment of the selected action"));
     addCommand(kActionProperties, QStringLiteral("Action P&roperties..."),
                QStringLiteral("Edit the properties of the selected action"))
-        ->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
+        ->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Enter), QKeySequence(Qt::ALT | Qt::Key_Return)});
     addCommand(kZoomIn, QStringLiteral("Zoom &In"), QStringLiteral("Enlarge the design view"));
     addCommand(kZoomOut, QStringLiteral("Zoom O&ut"), QStringLiteral("Reduce the design view"));
     addCommand(kGrid, QStringLiteral("&Grid..."), QStringLiteral("Set the grid of the design view"));

@@ -178,6 +178,10 @@ private slots:
         QCOMPARE(window.commandAction(command::kFileNew)->iconText(), QStringLiteral("New"));
         QCOMPARE(window.commandAction(command::kBrowserPreview)->statusTip(),
                  QStringLiteral("Preview the project in the default HTML Browser"));
+        // The menu names Alt+Enter; either Enter key works.
+        const QAction* properties = window.commandAction(command::kActionProperties);
+        QCOMPARE(properties->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Alt+Enter"));
+        QVERIFY(properties->shortcuts().contains(QKeySequence(Qt::ALT | Qt::Key_Return)));
     }
 
     void statusBarHasFourPanes()
