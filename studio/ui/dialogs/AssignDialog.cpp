@@ -71,15 +71,23 @@ AssignDialog::AssignDialog(const AssignAction& action, ObjectRecord& owner, Dial
     grid->addWidget(m_pickVariable, 0, 2);
     grid->addWidget(m_fromExpression, 1, 1);
     grid->addWidget(m_fromUrl, 2, 1);
+    // The expression and the URL share one row, shown by turns; what is hidden
+    // keeps its room, so that switching the source moves nothing.
     grid->addWidget(m_expressionLabel, 3, 0);
     grid->addWidget(m_expression, 3, 1, 1, 2);
-    grid->addWidget(m_urlLabel, 4, 0);
-    grid->addWidget(m_url, 4, 1, 1, 2);
+    grid->addWidget(m_urlLabel, 3, 0);
+    grid->addWidget(m_url, 3, 1, 1, 2);
+    for (QWidget* shownByTurns : std::initializer_list<QWidget*>{m_expressionLabel, m_expression, m_urlLabel, m_url,
+                                                                 m_variables, m_functions}) {
+        QSizePolicy policy = shownByTurns->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        shownByTurns->setSizePolicy(policy);
+    }
     auto* pickerRow = new QHBoxLayout;
     pickerRow->addStretch(1);
     pickerRow->addWidget(m_variables);
     pickerRow->addWidget(m_functions);
-    grid->addLayout(pickerRow, 5, 1, 1, 2);
+    grid->addLayout(pickerRow, 4, 1, 1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(okCancelButtons(this));

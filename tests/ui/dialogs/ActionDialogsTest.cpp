@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QToolButton>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -331,7 +332,15 @@ private slots:
         });
         QCOMPARE(names, sorted);
         variables->setCurrentIndex(variables->findText(QStringLiteral("key")));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QSize size = dialog.size();
+        const QRect expressionPlace = dialog.expressionField()->geometry();
         dialog.urlButton()->click();
+        dialog.layout()->activate();
+        // The URL takes the expression's place; nothing else moves.
+        QCOMPARE(dialog.size(), size);
+        QCOMPARE(dialog.urlField()->geometry(), expressionPlace);
         QVERIFY(dialog.urlField()->isVisibleTo(&dialog));
         QVERIFY(!dialog.expressionField()->isVisibleTo(&dialog));
         dialog.expressionField()->setEditText(QStringLiteral("((("));  // not checked in URL mode
