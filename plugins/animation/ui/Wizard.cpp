@@ -81,14 +81,17 @@ void Wizard::onTabChanged(int index)
 {
     if (m_switching || index == m_current)
         return;
+    // The page that is left is read while it is still in front, so that a refusal
+    // speaks over the page it is about.
+    m_switching = true;
+    m_tabs->setCurrentIndex(m_current);
     WizardValues read = m_values;
-    if (!page(m_current)->store(read)) {
-        m_switching = true;
-        m_tabs->setCurrentIndex(m_current);
-        m_switching = false;
-        return;
+    const bool stored = page(m_current)->store(read);
+    if (stored) {
+        m_tabs->setCurrentIndex(index);
+        m_current = index;
     }
-    m_current = index;
+    m_switching = false;
 }
 
 // The page in front is read first, so that a refusal keeps it there; then every

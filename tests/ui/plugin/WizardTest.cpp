@@ -224,9 +224,15 @@ private slots:
         auto* border = pageOf<WizardBorder>(&wizard, 3);
         border->width()->setText(QStringLiteral("51"));
         QString message;
-        test::answerMessage(&message);
+        int pageUnderTheMessage = -1;
+        test::whenModal<QMessageBox>([&](QMessageBox* box) {
+            message = box->text();
+            pageUnderTheMessage = wizard.tabs()->currentIndex();
+            box->accept();
+        });
         wizard.tabs()->setCurrentIndex(4);
         QCOMPARE(message, QStringLiteral("Please enter an integer between 0 and 50."));
+        QCOMPARE(pageUnderTheMessage, 3);  // the refusal speaks over the page it is about
         QCOMPARE(wizard.tabs()->currentIndex(), 3);
         border->width()->setText(QStringLiteral("0"));
         wizard.tabs()->setCurrentIndex(4);
