@@ -2,6 +2,7 @@
 
 #include "plugins/animation/ui/DeleteKey.h"
 #include "plugins/animation/ui/FramePropertiesDialog.h"
+#include "plugins/animation/ui/Histories.h"
 #include "plugins/animation/ui/QtText.h"
 
 #include <QDialogButtonBox>
@@ -31,10 +32,17 @@ FrameAssignDialog::FrameAssignDialog(const FrameList& frames, const DialogServic
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
     setNameFilters(animation::nameFilters(kFramesEditorFilter));
-    if (!m_frames.images.empty()) {
-        const QFileInfo last(m_services.resolve(toQString(m_frames.images.back())));
-        if (last.dir().exists())
-            setDirectory(last.absolutePath());
+    // The file part opens where the last frame's image is, or for a first frame
+    // where the newest image chosen in this run is.
+    QStringList candidates = m_services.histories.images;
+    if (!m_frames.images.empty())
+        candidates.prepend(toQString(m_frames.images.back()));
+    for (const QString& image : candidates) {
+        const QFileInfo file(m_services.resolve(image));
+        if (!image.isEmpty() && file.dir().exists()) {
+            setDirectory(file.absolutePath());
+            break;
+        }
     }
     placePanel(makePanel());
     rebuildList(static_cast<int>(m_frames.size()) - 1);

@@ -78,6 +78,21 @@ private slots:
         QVERIFY(editor.sequence()->isVisible());
     }
 
+    // The file part opens at the last frame's folder, or for a first frame at the
+    // folder of the newest image in the history.
+    void theFilePartOpensWhereTheImagesAre()
+    {
+        QTemporaryDir other;
+        const QString there = other.filePath(QStringLiteral("x.png"));
+        QVERIFY(QFile::copy(picture(QStringLiteral("a.png")), there));
+        m_histories.images = QStringList{QStringLiteral("/nowhere/gone.png"), there};
+        FrameAssignDialog first(framesOf({}), services());
+        QCOMPARE(first.directory().absolutePath(), QDir(other.path()).absolutePath());
+        FrameAssignDialog more(framesOf({picture(QStringLiteral("a.png")).toStdString()}), services());
+        QCOMPARE(more.directory().absolutePath(), QDir(m_folder.path()).absolutePath());
+        m_histories.images.clear();
+    }
+
     void insertBeforeWithNothingSelectedGoesToTheTop()
     {
         FrameAssignDialog editor(framesOf({"a.gif", "b.gif"}), services());
