@@ -85,6 +85,15 @@ bool ProjectDocument::open(const std::string& path)
 
 bool ProjectDocument::save(const std::string& path)
 {
+    if (!saveCopy(path))
+        return false;
+    m_pathName = path;
+    setModified(false);
+    return true;
+}
+
+bool ProjectDocument::saveCopy(const std::string& path)
+{
     try {
         MemoryStream stream;
         Archive archive(stream, Archive::Mode::Store);
@@ -95,8 +104,6 @@ bool ProjectDocument::save(const std::string& path)
             m_ports.messages->showStop(kFailedToSave);
         return false;
     }
-    m_pathName = path;
-    setModified(false);
     return true;
 }
 

@@ -57,6 +57,9 @@ public:
     // "Failed to save document.") when it could not be written, the previous file
     // being left as it was.
     bool save(const std::string& path);
+    // Writes the project as it is to another file, leaving the document's own file
+    // and its modified mark alone (a copy to send); false after the same message.
+    bool saveCopy(const std::string& path);
     // Writes or reads the whole file at the archive's position. Throws ArchiveError.
     void serialize(Archive& archive);
 

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -279,12 +280,30 @@ bool ProjectWindow::editObjectProperties()
     return true;
 }
 
+QString ProjectWindow::mailAttachment()
+{
+    if (!filePath().isEmpty() && !isModified())
+        return filePath();
+    // The mail program reads the copy after this has returned: the folder stays.
+    QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("tesk-send-XXXXXX")));
+    if (!folder.isValid())
+        return {};
+    folder.setAutoRemove(false);
+    const QString name = filePath().isEmpty() ? m_title + QStringLiteral(".tsk") : QFileInfo(filePath()).fileName();
+    const QString copy = folder.filePath(name);
+    return m_document->saveCopy(copy.toLocal8Bit().toStdString()) ? copy : QString();
+}
+
 void ProjectWindow::sendByMail()
 {
-    if ((filePath().isEmpty() || isModified()) && !save())
+    const QString attachment = mailAttachment();
+    if (attachment.isEmpty())
         return;
-    QProcess::startDetached(QStringLiteral("xdg-email"),
-                            {QStringLiteral("--subject"), m_title, QStringLiteral("--attach"), filePath()});
+    if (!QProcess::startDetached(QStringLiteral("xdg-email"),
+                                 {QStringLiteral("--subject"), m_title, QStringLiteral("--attach"), attachment})) {
+        if (MessagePort* messages = m_document->ports().messages)
+            messages->showStop("Unable to load mail system support.");
+    }
 }
 
 // F6 and Shift+F6 lead through the design window's panes and the problems list

@@ -59,6 +59,10 @@ public:
 
     bool save();
     bool saveAs();
+    // The file File > Send attaches: the project's own file while it is saved,
+    // otherwise a copy of the project as it is, written to a folder of its own
+    // among the temporary files (sending saves nothing); empty when that failed.
+    QString mailAttachment();
     // Asks to save a modified project: false when the user cancelled or saving failed.
     bool queryClose();
     // Set once queryClose() has been answered, so closing does not ask again.

@@ -21,7 +21,9 @@
 #include "tests/support/ScriptedMessagePort.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -357,6 +359,36 @@ private slots:
         QTest::keyClick(frame->canvas(), Qt::Key_F6);
         QCOMPARE(QApplication::focusWidget(), problems->list());
         project->document().setModified(false);
+    }
+
+    // Sending attaches the saved file, or a copy of unsaved changes; the project's
+    // own file and its modified mark stay as they were.
+    void sendingAttachesACopyOfUnsavedChangesAndSavesNothing()
+    {
+        QTemporaryDir folder;
+        std::unique_ptr<ProjectWindow> window(ProjectWindow::createNew(m_messages));
+        QVERIFY(window);
+        const QString path = folder.filePath(QStringLiteral("sent.tsk"));
+        QVERIFY(window->document().save(path.toStdString()));
+        QCOMPARE(window->mailAttachment(), path);
+
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray before = saved.readAll();
+        saved.close();
+        ObjectRecord& main = window->document().mainObject();
+        QVERIFY(window->editor().createAction(0, &main, ActionType::Stop, {100, 100}));
+        const QString copy = window->mailAttachment();
+        QVERIFY(!copy.isEmpty() && copy != path);
+        QCOMPARE(QFileInfo(copy).fileName(), QStringLiteral("sent.tsk"));
+        QFile sent(copy);
+        QVERIFY(sent.open(QIODevice::ReadOnly));
+        QVERIFY(sent.readAll() != before);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), before);
+        QVERIFY(window->isModified());
+        QDir(QFileInfo(copy).absolutePath()).removeRecursively();
+        window->document().setModified(false);
     }
 
 private:
