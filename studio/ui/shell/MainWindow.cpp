@@ -444,8 +444,16 @@ QMdiSubWindow* MainWindow::addProject(ProjectWindow* project)
     QMdiSubWindow* child = m_mdi->addSubWindow(project);
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->setWindowIcon(appIcon());
-    connect(project, &ProjectWindow::titleChanged, child,
-            [child, project] { child->setWindowTitle(project->windowTitle()); });
+    // The mark is written into the title, so that it also shows where the area
+    // puts a maximized project's title into this window's.
+    const auto showTitle = [child, project] {
+        QString title = project->windowTitle();
+        title.replace(QStringLiteral("[*]"), project->isWindowModified() ? QStringLiteral("*") : QString());
+        child->setWindowTitle(title);
+    };
+    // A project may come modified (restored after a crash): its mark shows at once.
+    showTitle();
+    connect(project, &ProjectWindow::titleChanged, child, showTitle);
     connect(project, &ProjectWindow::fileUsed, this, &MainWindow::addRecentFile);
     connect(project, &ProjectWindow::commandStateChanged, this, &MainWindow::updateMenuState);
     connect(project, &QObject::destroyed, this,
@@ -475,9 +483,7 @@ void MainWindow::listProjectWindows(QMenu* menu)
     const QList<QMdiSubWindow*> children = m_mdi->subWindowList();
     for (int i = 0; i < children.size(); ++i) {
         QMdiSubWindow* child = children[i];
-        QString title = child->windowTitle();
-        title.remove(QStringLiteral("[*]"));
-        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
+        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(child->windowTitle()));
         item->setProperty("projectWindow", true);
         item->setCheckable(true);
         item->setChecked(child == m_mdi->currentSubWindow());

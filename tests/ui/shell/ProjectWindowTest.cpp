@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -296,11 +297,23 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             ProjectWindow* project = ProjectWindow::createNew(m_messages);
             QVERIFY(project);
+            project->document().setModified(true);  // as a restored project comes
             main.addProject(project);
-            project->document().setModified(true);
         }
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // Projects that come modified show their mark at once, also in the main
+        // window's title while maximized.
+        for (QMdiSubWindow* child : main.findChildren<QMdiSubWindow*>())
+            QVERIFY(child->windowTitle().endsWith(QLatin1Char('*')));
+        QMdiSubWindow* first = main.findChildren<QMdiSubWindow*>().first();
+        first->showMaximized();
+        QVERIFY(main.windowTitle().endsWith(QStringLiteral("*]")));
+        // Saved, the mark goes from both titles.
+        qobject_cast<ProjectWindow*>(first->widget())->document().setModified(false);
+        QVERIFY(!first->windowTitle().endsWith(QLatin1Char('*')));
+        QVERIFY(!main.windowTitle().endsWith(QStringLiteral("*]")));
+        qobject_cast<ProjectWindow*>(first->widget())->document().setModified(true);
         // No for the first, Cancel for the second: nothing closes.
         m_messages.answerNext(MessagePort::Answer::No);
         m_messages.answerNext(MessagePort::Answer::Cancel);

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -239,6 +240,12 @@ private slots:
         QTRY_COMPARE(studio.mainWindow()->projects().size(), 1);
         ProjectWindow* restored = studio.mainWindow()->projects().first();
         QCOMPARE(restored->document().firstName(), std::string("Restored"));
+        // Its modified mark shows, also in the main window's title while maximized.
+        QVERIFY(restored->isWindowModified());
+        auto* child = qobject_cast<QMdiSubWindow*>(restored->parentWidget());
+        QVERIFY(child);
+        child->showMaximized();
+        QVERIFY(studio.mainWindow()->windowTitle().endsWith(QStringLiteral("*]")));
         closeWithoutSaving(restored);
         studio.mainWindow()->close();
     }
