@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xdg-utils locales fonts-dejavu-core fonts-liberation
+    libxcb1-dev xdg-utils locales fonts-dejavu-core fonts-liberation
     nodejs chromium
 )
 # npm comes with some builds of nodejs; Debian's own is a package of its own.

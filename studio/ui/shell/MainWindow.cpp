@@ -15,6 +15,7 @@
 #include "studio/ui/shell/CommandTarget.h"
 #include "studio/ui/shell/DialogKeyboard.h"
 #include "studio/ui/shell/HelpPages.h"
+#include "studio/ui/shell/KeyLockPanes.h"
 #include "studio/ui/shell/ProjectWindow.h"
 #include "studio/ui/shell/QtMessagePort.h"
 #include "studio/ui/shell/QtSettings.h"
@@ -362,13 +363,7 @@ void MainWindow::createStatusBar()
     m_messagePane = new QLabel(QStringLiteral("Ready"), this);
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
     statusBar()->addWidget(m_messagePane, 1);
-    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
-        auto* pane = new QLabel(latin(indicator), this);
-        pane->setObjectName(latin(indicator));
-        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        pane->setEnabled(false);
-        statusBar()->addPermanentWidget(pane);
-    }
+    new KeyLockPanes(*statusBar());
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
         m_messagePane->setText(message.isEmpty() ? QStringLiteral("Ready") : message);
     });

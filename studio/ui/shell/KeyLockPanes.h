@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class QLabel;
+class QStatusBar;
+
+namespace tesk {
+
+// The CAP, NUM and SCRL panes of the status bar: each is lit while its lock key
+// is on. They are brought up to date when a lock key is let go and when the
+// studio becomes active (the keys may have changed in another program).
+class KeyLockPanes : public QObject {
+    Q_OBJECT
+
+public:
+    explicit KeyLockPanes(QStatusBar& statusBar);
+
+    void refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* m_capsLock;
+    QLabel* m_numLock;
+    QLabel* m_scrollLock;
+};
+
+}  // namespace tesk
