@@ -163,8 +163,12 @@ bool StudioApplication::start(const CommandLine& commandLine)
         if (blank)
             m_mainWindow->addProject(blank);
     }
-    for (const QString& file : commandLine.files)
-        carriedOut = m_mainWindow->openProjectFile(file) && carriedOut;
+    // Of several projects, those that open are kept; the studio ends when none did.
+    if (!commandLine.files.isEmpty()) {
+        carriedOut = false;
+        for (const QString& file : commandLine.files)
+            carriedOut = m_mainWindow->openProjectFile(file) || carriedOut;
+    }
     if (!carriedOut) {
         delete m_mainWindow;
         return false;

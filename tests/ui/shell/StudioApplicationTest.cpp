@@ -1,4 +1,5 @@
 // Start-up and ending of the studio with empty settings.
+#include "studio/core/project/ProjectDocument.h"
 #include "studio/ui/shell/AppIcon.h"
 #include "studio/ui/shell/MainWindow.h"
 #include "studio/ui/shell/ProjectWindow.h"
@@ -10,6 +11,8 @@
 
 #include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tesk;
@@ -134,6 +137,36 @@ private slots:
         });
         QVERIFY(!studio.start(line));
         QVERIFY(!studio.mainWindow());
+    }
+
+    // Of several projects on the command line, those that open are kept.
+    void aMissingProjectBesideAGoodOneOpensTheGoodOne()
+    {
+        QVERIFY2(QFile::exists(studioFile(QStringLiteral("Tesk.ovix"))), "Tesk.ovix is not built");
+        QTemporaryDir folder;
+        const QString good = folder.filePath(QStringLiteral("good.tsk"));
+        {
+            StudioApplication maker;
+            StudioApplication::CommandLine line;
+            line.showSplash = false;
+            QVERIFY(maker.start(line));
+            QVERIFY(maker.mainWindow()->projects().first()->document().save(good.toStdString()));
+            maker.mainWindow()->close();
+        }
+        StudioApplication studio;
+        StudioApplication::CommandLine line;
+        line.showSplash = false;
+        line.files = QStringList{QStringLiteral("/nonexistent/none.tsk"), good};
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        answer.start(20);
+        QVERIFY(studio.start(line));
+        QCOMPARE(studio.mainWindow()->projects().size(), 1);
+        QCOMPARE(studio.mainWindow()->projects().first()->filePath(), good);
+        studio.mainWindow()->close();
     }
 };
 
