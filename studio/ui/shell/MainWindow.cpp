@@ -789,6 +789,10 @@ void MainWindow::showWithPlacement(const std::string& windowPos)
 bool MainWindow::closeAllProjects()
 {
     for (ProjectWindow* project : projects()) {
+        // The project asked about is the one in front.
+        if (project->isModified())
+            if (auto* child = qobject_cast<QMdiSubWindow*>(project->parentWidget()))
+                m_mdi->setActiveSubWindow(child);
         if (!project->queryClose()) {
             // A cancelled quit closes nothing: the next one asks again about every
             // modified project, those answered No this time included.

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -314,10 +315,14 @@ private slots:
         QVERIFY(!first->windowTitle().endsWith(QLatin1Char('*')));
         QVERIFY(!main.windowTitle().endsWith(QStringLiteral("*]")));
         qobject_cast<ProjectWindow*>(first->widget())->document().setModified(true);
-        // No for the first, Cancel for the second: nothing closes.
+        // No for the first, Cancel for the second: nothing closes. The project
+        // asked about is the one in front.
+        main.findChild<QMdiArea*>()->setActiveSubWindow(
+            qobject_cast<QMdiSubWindow*>(main.projects().first()->parentWidget()));
         m_messages.answerNext(MessagePort::Answer::No);
         m_messages.answerNext(MessagePort::Answer::Cancel);
         QVERIFY(!main.close());
+        QCOMPARE(main.activeProject(), main.projects().last());
         QCOMPARE(main.projects().size(), 2);
         QCOMPARE(m_messages.shown.size(), size_t(2));
         const std::string firstQuestion = m_messages.shown[0].text;
