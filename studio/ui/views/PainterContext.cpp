@@ -1,9 +1,12 @@
 #include "studio/ui/views/PainterContext.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+
+#include <algorithm>
 
 namespace tesk {
 
@@ -14,11 +17,26 @@ QRect toQRect(const Rect& rect)
     return QRect(rect.left, rect.top, rect.width(), rect.height());
 }
 
-QFont actionFont()
+constexpr int kActionFontHeight = 14;
+
+// Arial of height 14: the height of its character cell (ascent and descent), as
+// a font asked for by its height has, so its em is somewhat smaller; three lines
+// of a box's text then fit the box.
+QFont makeActionFont()
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(14);
     font.setWeight(QFont::Normal);
+    font.setPixelSize(kActionFontHeight);
+    const QFontMetricsF metrics(font);
+    const qreal cell = metrics.ascent() + metrics.descent();
+    if (cell > 0)
+        font.setPixelSize(std::max(1, qRound(kActionFontHeight * kActionFontHeight / cell)));
+    return font;
+}
+
+const QFont& actionFont()
+{
+    static const QFont font = makeActionFont();
     return font;
 }
 
@@ -78,7 +96,14 @@ void PainterContext::drawText(const std::string& text, const Rect& box, TextForm
     if (format.wordBreak)
         flags |= Qt::TextWordWrap;
     m_painter.setPen(Qt::black);
-    m_painter.drawText(toQRect(box), flags, shown);
+    // A third line of a box's text may reach into the box's bottom margin, which
+    // is what lies between the text's rectangle and the box's edge.
+    constexpr int kBottomMargin = 4;
+    const QRect area = toQRect(box);
+    m_painter.save();
+    m_painter.setClipRect(area.adjusted(0, 0, 0, kBottomMargin), Qt::IntersectClip);
+    m_painter.drawText(area, flags | Qt::TextDontClip, shown);
+    m_painter.restore();
 }
 
 void PainterContext::drawImage(const Image16& image, Point topLeft)
