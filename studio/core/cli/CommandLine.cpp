@@ -15,6 +15,7 @@
 #include "studio/core/publish/PublishTexts.h"
 #include "tesk/Version.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -97,6 +98,13 @@ private:
             // A failed write is reported with every command's output (runCommandLine).
             m_environment.out.write(page.text.data(), static_cast<std::streamsize>(page.text.size()));
             return kSuccess;
+        }
+        // A page written over its own project (the same file under any name) would
+        // lose the project.
+        std::error_code unknown;
+        if (std::filesystem::equivalent(m_arguments.output, m_arguments.project, unknown)) {
+            m_messages.showWarning(kOutputFailed + std::string(" ") + m_arguments.output + ": it is the project file.");
+            return kFailure;
         }
         try {
             writeFileAtomically(m_arguments.output, page.text, Durability::Deferred);

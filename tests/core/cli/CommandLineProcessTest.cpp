@@ -179,6 +179,22 @@ TEST_F(CommandLineProcessTest, WritePageModesToAFile)
     EXPECT_EQ(preview.out.find("Ovixs"), std::string::npos);
 }
 
+// The page is never written over its own project, under any of the project's names.
+TEST_F(CommandLineProcessTest, APageIsNotWrittenOverItsProject)
+{
+    const std::string project = save();
+    const std::string bytes = readFile(project);
+    const std::string link = work.file("link.html");
+    std::filesystem::create_symlink(project, link);
+    for (const std::string& output : {project, link, work.file(".") + "/./" + std::filesystem::path(project).filename().string()}) {
+        const Outcome result = run({"--write-page", project, "-o", output});
+        EXPECT_EQ(result.status, 1) << output;
+        EXPECT_NE(result.err.find("Failed to write the output."), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("it is the project file."), std::string::npos) << result.err;
+        EXPECT_EQ(readFile(project), bytes) << output;
+    }
+}
+
 TEST_F(CommandLineProcessTest, AFailingExpressionWritesNoPage)
 {
     addUserVariable("gone");
