@@ -2,11 +2,17 @@
 #include "studio/core/actions/StartAction.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/ObjectRecord.h"
+#include "studio/core/host/PluginLibrary.h"
 #include "tests/support/FakeStudio.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <fstream>
+#include <iterator>
+
+#include <sys/stat.h>
 
 namespace tesk {
 namespace {
@@ -121,6 +127,26 @@ TEST_F(ObjectRecordTest, LibrariesThatAreNotPlugInsAreRefusedWithoutAMessage)
         EXPECT_EQ(record.graphCount(), 0);
     }
     EXPECT_TRUE(studio.messages.shown.empty());
+}
+
+// A cut library would fault when the loader touched its missing pages, and a pipe
+// would block it: both are refused before they are loaded.
+TEST_F(ObjectRecordTest, CutLibrariesAndPipesAreRefusedBeforeLoading)
+{
+    test::TempFolder folder;
+    std::ifstream whole(test::fakePlugin("Fake.ovix"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 4096u);
+    const std::string cut = folder.file("Cut.ovix");
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, 3000);  // headers whole, segments cut
+    const std::string pipe = folder.file("Pipe.ovix");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& file : {cut, pipe, folder.path()}) {
+        PluginLibrary library;
+        EXPECT_FALSE(library.load(file)) << file;
+    }
+    PluginLibrary library;
+    EXPECT_TRUE(library.load(test::fakePlugin("Fake.ovix")));
 }
 
 TEST_F(ObjectRecordTest, AMissingPlugInCanBeLocatedByTheUser)
