@@ -2,6 +2,8 @@
 #include "studio/ui/platform/HeadlessCommand.h"
 #include "studio/ui/platform/StudioModule.h"
 
+#include <csignal>
+
 namespace {
 
 constexpr const char* kStudioModule = "TeskStudio.so";
@@ -22,6 +24,9 @@ int runStudio(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // A save or a copy past the process's file size limit fails with its message
+    // instead of ending the studio with its unsaved work.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The commands (--write-page, --publish, --check, --resave), --help, --version
     // and refused arguments are answered without a display and without the studio.
     if (tesk::isHeadlessCommand(argc, argv))

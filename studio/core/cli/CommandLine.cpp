@@ -15,6 +15,7 @@
 #include "studio/core/publish/PublishTexts.h"
 #include "tesk/Version.h"
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -149,6 +150,9 @@ private:
 
 int runCommandLine(const std::vector<std::string>& args, CommandLineEnvironment& environment)
 {
+    // A write past the process's file size limit then fails and is reported, and
+    // the part written is removed, instead of the signal ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     const CommandLineArguments arguments = CommandLineArguments::parse(args);
     int status = kFailure;
     switch (arguments.command) {

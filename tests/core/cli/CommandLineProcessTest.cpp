@@ -46,9 +46,11 @@ public:
 
     // Runs the command line; its standard output goes to a file, or to stdoutPath.
     // A run that blocks is ended after 20 s (status 124).
-    Outcome run(const std::vector<std::string>& args, const std::string& stdoutPath = {})
+    // prefix is shell text run first (a limit, for example).
+    Outcome run(const std::vector<std::string>& args, const std::string& stdoutPath = {}, const std::string& prefix = {})
     {
-        std::string command = "TESK_CLI_SETTINGS=" + shellQuoted(settingsText) + " timeout 20 " + shellQuoted(TESK_CLI_DRIVER);
+        std::string command = prefix + "TESK_CLI_SETTINGS=" + shellQuoted(settingsText) + " timeout 20 " +
+                              shellQuoted(TESK_CLI_DRIVER);
         for (const std::string& arg : args)
             command += " " + shellQuoted(arg);
         const std::string out = stdoutPath.empty() ? work.file("stdout") : stdoutPath;
@@ -193,6 +195,22 @@ TEST_F(CommandLineProcessTest, APageIsNotWrittenOverItsProject)
         EXPECT_NE(result.err.find("it is the project file."), std::string::npos) << result.err;
         EXPECT_EQ(readFile(project), bytes) << output;
     }
+}
+
+// Past the file size limit a write fails: the command says so, ends with 1 and
+// leaves neither a part of the page nor a temporary file.
+TEST_F(CommandLineProcessTest, AWritePastTheFileSizeLimitFailsCleanly)
+{
+    auto& output = add<OutputAction>(ActionType::Output);
+    output.setText(std::string(4000, 'x'));
+    chain({&start(), &output});
+    const std::string project = save();
+    const std::string folder = work.file("limited");
+    std::filesystem::create_directory(folder);
+    const Outcome result = run({"--write-page", project, "-o", folder + "/page.html"}, {}, "ulimit -f 2; ");
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_NE(result.err.find("Failed to write the output."), std::string::npos) << result.err;
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 TEST_F(CommandLineProcessTest, AFailingExpressionWritesNoPage)
