@@ -15,5 +15,11 @@ int tesk_studio_main(int argc, char* argv[])
                      &tesk::StudioApplication::endSession);
     if (!studio.start(tesk::StudioApplication::parseCommandLine(app.arguments().mid(1))))
         return 1;
+    // Asked to end while a box of the start-up was open: ended now, as it would
+    // have been then.
+    if (studio.endPending()) {
+        studio.endSession();
+        return 0;
+    }
     return app.exec();
 }

@@ -98,6 +98,11 @@ int StudioApplication::startRecovery(const CommandLine& commandLine)
 
 void StudioApplication::endSession()
 {
+    // The main event loop has not begun, so it cannot be ended yet.
+    if (m_starting) {
+        m_endPending = true;
+        return;
+    }
     if (m_recovery) {
         m_recovery->saveNow();
         m_recovery->keepFiles();
@@ -142,6 +147,14 @@ StudioApplication::CommandLine StudioApplication::parseCommandLine(const QString
 }
 
 bool StudioApplication::start(const CommandLine& commandLine)
+{
+    m_starting = true;
+    const bool started = startSession(commandLine);
+    m_starting = false;
+    return started;
+}
+
+bool StudioApplication::startSession(const CommandLine& commandLine)
 {
     m_version = VersionTexts::current();
     m_histories.pluginFiles = {m_version.mainPluginFile()};

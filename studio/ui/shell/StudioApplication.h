@@ -72,8 +72,12 @@ public:
     // modified projects keep recovery files for the next start, the settings and
     // the window placement are written, the event loops end.
     void endSession();
+    // Whether an end was asked for while start() was still running (a box of the
+    // start-up open): the caller ends the session once start() has returned.
+    bool endPending() const { return m_endPending; }
 
 private:
+    bool startSession(const CommandLine& commandLine);
     void offerTipOfTheDay();
     // The number of projects restored.
     int startRecovery(const CommandLine& commandLine);
@@ -87,6 +91,8 @@ private:
     QPointer<TipWindow> m_tipWindow;
     QPointer<RecoveryStore> m_recovery;
     bool m_written = false;
+    bool m_starting = false;
+    bool m_endPending = false;
 };
 
 }  // namespace tesk

@@ -157,16 +157,23 @@ private slots:
         StudioApplication::CommandLine line;
         line.showSplash = false;
         line.files = QStringList{QStringLiteral("/nonexistent/none.tsk"), good};
+        // The end of the session is asked for while the box is open (SIGTERM).
         QTimer answer;
-        connect(&answer, &QTimer::timeout, [] {
-            if (QWidget* box = QApplication::activeModalWidget())
+        connect(&answer, &QTimer::timeout, [&studio] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                studio.endSession();
                 box->close();
+            }
         });
         answer.start(20);
         QVERIFY(studio.start(line));
         QCOMPARE(studio.mainWindow()->projects().size(), 1);
         QCOMPARE(studio.mainWindow()->projects().first()->filePath(), good);
-        studio.mainWindow()->close();
+        // It was kept for the caller, which ends the session once the start is done.
+        QVERIFY(studio.endPending());
+        QVERIFY(studio.mainWindow()->isVisible());
+        studio.endSession();
+        QVERIFY(!studio.mainWindow() || !studio.mainWindow()->isVisible());
     }
 };
 
