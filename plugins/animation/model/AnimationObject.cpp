@@ -208,6 +208,7 @@ const char* AnimationObject::eventDescription(std::int32_t type)
 void AnimationObject::resourcePrepare()
 {
     m_resources.clear();
+    m_resourceIndex.clear();
 }
 
 // <PARAM NAME=Images VALUE="a.gif|b.gif">, full paths for a preview (flag set).
@@ -245,11 +246,10 @@ std::int32_t AnimationObject::studioVersion()
 
 std::int32_t AnimationObject::addResource(const std::string& path)
 {
-    for (std::size_t i = 0; i < m_resources.size(); ++i)
-        if (m_resources[i] == path)
-            return static_cast<std::int32_t>(i);
-    m_resources.push_back(path);
-    return static_cast<std::int32_t>(m_resources.size()) - 1;
+    const auto [entry, added] = m_resourceIndex.try_emplace(path, static_cast<std::int32_t>(m_resources.size()));
+    if (added)
+        m_resources.push_back(path);
+    return entry->second;
 }
 
 std::string AnimationObject::resolvePath(const std::string& name) const

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tesk::animation {
@@ -92,6 +93,8 @@ private:
     // A deque keeps the entries in place while a pass appends, so the texts that
     // ResourceGet hands out stay valid until the next ResourcePrepare.
     std::deque<std::string> m_resources;
+    // Where each resource is in m_resources: a pass over many frames stays linear.
+    std::unordered_map<std::string, std::int32_t> m_resourceIndex;
     WizardSettings m_settings;
     AnimationEditor* m_editor;
     std::string m_studioFolder;

@@ -396,6 +396,7 @@ ActionGraph* ObjectRecord::eventGraph(int number) const
 void ObjectRecord::prepareResources()
 {
     m_audio.clear();
+    m_audioIndex.clear();
     if (m_instance && m_exports->resourcePrepare)
         m_exports->resourcePrepare(m_instance);
     for (const auto& graph : m_graphs)
@@ -405,11 +406,10 @@ void ObjectRecord::prepareResources()
 
 int ObjectRecord::addAudioResource(const std::string& path)
 {
-    for (std::size_t i = 0; i < m_audio.size(); ++i)
-        if (m_audio[i] == path)
-            return static_cast<int>(i);
-    m_audio.push_back(path);
-    return static_cast<int>(m_audio.size() - 1);
+    const auto [entry, added] = m_audioIndex.try_emplace(path, static_cast<int>(m_audio.size()));
+    if (added)
+        m_audio.push_back(path);
+    return entry->second;
 }
 
 void ObjectRecord::collectResources(std::vector<std::string>& list)
@@ -426,6 +426,7 @@ void ObjectRecord::collectResources(std::vector<std::string>& list)
 ObjectRecord::ActionFiles ObjectRecord::filesOf(Action& action)
 {
     m_audio.clear();
+    m_audioIndex.clear();
     if (m_instance && m_exports->resourcePrepare)
         m_exports->resourcePrepare(m_instance);
     action.PrepareResources();
@@ -460,6 +461,7 @@ std::string ObjectRecord::audioParameter(bool preview)
     if (m_instance && m_exports->resourceGenerate)
         text += copyText(m_exports->resourceGenerate(m_instance, preview ? 1 : 0));
     m_audio.clear();
+    m_audioIndex.clear();
     return text;
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tesk {
@@ -160,6 +161,8 @@ private:
     std::unique_ptr<ExpressionEngine> m_engine;
     int m_isMain = 0;
     std::vector<std::string> m_audio;
+    // Where each audio file is in m_audio: a pass over many files stays linear.
+    std::unordered_map<std::string, int> m_audioIndex;
     std::unique_ptr<Exports> m_exports;
     ActionEntryPoints m_actionEntry;
     mutable std::map<int, std::optional<Image16>> m_actionImages;
