@@ -6,7 +6,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -74,8 +73,6 @@ void removeStaleTemporaries(const std::string& folder)
     if (!dir)
         return;
     const std::size_t prefixLength = std::strlen(kTempPrefix);
-    constexpr std::time_t kFreshSeconds = 60;
-    const std::time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (name.size() != kTempNameLength || name.compare(0, prefixLength, kTempPrefix) != 0)
@@ -85,10 +82,9 @@ void removeStaleTemporaries(const std::string& folder)
         if (fd < 0)
             continue;
         struct stat info {};
-        // Only a regular file that no running save holds locked, and not a new one:
-        // a save locks its file only just after making it.
+        // Only a regular file that no running save holds locked.
         if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
-            && info.st_mtime < now - kFreshSeconds && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlink(path.c_str());
         ::close(fd);
     }
