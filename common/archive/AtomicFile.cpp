@@ -127,23 +127,32 @@ void writeBytesAtomically(const std::string& path, const void* bytes, std::size_
     const std::string folder = folderOf(target);
     removeStaleTemporaries(folder);
 
-    std::string temp = folder + "/" + kTempPrefix + "XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        fail(path, errno);
-    bool ok = ::flock(fd, LOCK_EX) == 0 && ::fchmod(fd, modeFor(target)) == 0
-              && writeAll(fd, bytes, size) && (!synced || ::fsync(fd) == 0);
-    int error = errno;
-    if (ok && ::rename(temp.c_str(), target.c_str()) == 0) {
-        ::close(fd);
-        if (synced)
-            syncFolder(folder);
-        return;
-    }
-    if (ok)
+    // Another save in the folder that clears stale temporaries may take a new one
+    // in the moment before it is locked; the rename then finds it gone, and the
+    // write is made again.
+    constexpr int kAttempts = 3;
+    int error = 0;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::string temp = folder + "/" + kTempPrefix + "XXXXXX";
+        int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0)
+            fail(path, errno);
+        bool ok = ::flock(fd, LOCK_EX) == 0 && ::fchmod(fd, modeFor(target)) == 0
+                  && writeAll(fd, bytes, size) && (!synced || ::fsync(fd) == 0);
         error = errno;
-    ::unlink(temp.c_str());
-    ::close(fd);
+        if (ok && ::rename(temp.c_str(), target.c_str()) == 0) {
+            ::close(fd);
+            if (synced)
+                syncFolder(folder);
+            return;
+        }
+        if (ok)
+            error = errno;
+        ::unlink(temp.c_str());
+        ::close(fd);
+        if (!ok || error != ENOENT)
+            break;
+    }
     fail(path, error ? error : EIO);
 }
 
