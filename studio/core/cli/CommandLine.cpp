@@ -72,7 +72,13 @@ private:
 
     int runOn(ProjectDocument& document)
     {
-        if (!document.mainObjectLoaded() || !document.open(m_arguments.project))
+        if (!document.mainObjectLoaded()) {
+            // A plug-in file that is no plug-in is refused without a word: say which.
+            m_messages.showWarning(std::string("Cannot load the studio's plug-in ") + ProjectDocument::kMainPluginFile +
+                                   (m_ports.studioFolder.empty() ? "" : " from " + m_ports.studioFolder) + ".");
+            return kFailure;
+        }
+        if (!document.open(m_arguments.project))
             return kFailure;
         switch (m_arguments.command) {
         case CommandLineArguments::Command::WritePage: return writePage(document);

@@ -213,6 +213,19 @@ TEST_F(CommandLineProcessTest, AWritePastTheFileSizeLimitFailsCleanly)
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
+// A studio folder whose Tesk.ovix is a library but no plug-in: the commands say so.
+TEST_F(CommandLineProcessTest, AStudioPlugInThatIsNoPlugInIsNamed)
+{
+    const std::string project = save();
+    const std::string studio = work.file("studio");
+    std::filesystem::create_directory(studio);
+    std::filesystem::copy_file(TESK_MARKER_PLUGIN, studio + "/Tesk.ovix");
+    const Outcome result = run({"--check", project}, {}, "TESK_CLI_STUDIO=" + shellQuoted(studio + "/") + " ");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("Cannot load the studio's plug-in Tesk.ovix from " + studio + "/."), std::string::npos)
+        << result.err;
+}
+
 TEST_F(CommandLineProcessTest, AFailingExpressionWritesNoPage)
 {
     addUserVariable("gone");
