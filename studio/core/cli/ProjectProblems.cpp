@@ -2,6 +2,7 @@
 
 #include "common/audio/AudioPlayer.h"
 #include "common/path/PathRoutines.h"
+#include "common/runtime/RuntimeContract.h"
 #include "studio/core/actions/ActionGraph.h"
 #include "studio/core/actions/ActionTypes.h"
 #include "studio/core/actions/ConditionAction.h"
@@ -9,10 +10,12 @@
 #include "studio/core/cli/ProjectCheck.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/ObjectRecord.h"
+#include "studio/core/page/StudioOptions.h"
 #include "studio/core/ports/MessagePort.h"
 #include "studio/core/project/ProjectDocument.h"
 #include "studio/core/publish/LocalFileSystem.h"
 #include "studio/core/publish/PublishTexts.h"
+#include "tesk/Version.h"
 
 #include <map>
 #include <set>
@@ -275,9 +278,36 @@ private:
         m_byName[fileNameOf(path)].insert(path);
     }
 
+    // The files the studio publishes of its own beside the project's: the runtime
+    // and the promotion image, as the options ask for them.
+    std::set<std::string> studioFileNames() const
+    {
+        std::set<std::string> names;
+        const SettingsPort* settings = m_document.ports().settings;
+        if (!settings)
+            return names;
+        const StudioOptions options = StudioOptions::read(*settings);
+        if (options.scriptRuntime != 0)
+            names.insert(runtime::kScriptFile);
+        else
+            names.insert(runtime::kRuntimeClassFiles.begin(), runtime::kRuntimeClassFiles.end());
+        if (options.promotionButton != 0)
+            names.insert(runtime::promotionImageFile(version::kInternalName));
+        return names;
+    }
+
     void reportCollisions()
     {
+        const std::set<std::string> studioNames = studioFileNames();
         for (const auto& [name, paths] : m_byName) {
+            if (studioNames.count(name) > 0) {
+                std::string text = "The studio publishes its own '" + name + "', which these files would replace:";
+                for (const std::string& path : paths)
+                    text += " '" + path + "'";
+                text += ".";
+                m_problems.push_back({ProjectProblem::Kind::NameCollision, -1, -1, std::string(), text});
+                continue;
+            }
             if (paths.size() < 2)
                 continue;
             std::string text = "These files are all published as '" + name + "', so only one of them remains:";

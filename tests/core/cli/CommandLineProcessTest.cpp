@@ -414,6 +414,25 @@ TEST_F(CommandLineProcessTest, CheckFailsWhenTwoResourcesPublishToOneName)
         << result.err;
 }
 
+// A file published under the name of one the studio publishes of its own (the
+// runtime, the promotion image) would replace it; only while the options publish it.
+TEST_F(CommandLineProcessTest, CheckFailsWhenAResourceTakesTheNameOfAStudioFile)
+{
+    auto& sound = add<AudioAction>(ActionType::Audio);
+    sound.setFile(work.write("sounds/tesk.gif", "x"));
+    chain({&start(), &sound});
+    const std::string project = save();
+    settingsText = "Options/ScriptRuntime=1;Options/PromotionButton=1";
+    const Outcome result = run({"--check", project});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("The studio publishes its own 'tesk.gif', which these files would replace: '" +
+                              work.file("sounds/tesk.gif") + "'.\n"),
+              std::string::npos)
+        << result.err;
+    settingsText = "Options/ScriptRuntime=1;Options/PromotionButton=0";
+    EXPECT_EQ(run({"--check", project}).err.find("publishes its own"), std::string::npos);
+}
+
 TEST_F(CommandLineProcessTest, CheckOfASoundProjectListsItsActions)
 {
     workedExample();
