@@ -132,6 +132,13 @@ private:
     int publish(ProjectDocument& document)
     {
         using Answer = MessagePort::Answer;
+        // A file where the folder should be is no folder that could be made.
+        std::error_code unknown;
+        if (std::filesystem::exists(m_arguments.folder, unknown) &&
+            !std::filesystem::is_directory(m_arguments.folder, unknown)) {
+            m_messages.showWarning("'" + m_arguments.folder + "' is not a folder.");
+            return kFailure;
+        }
         m_messages.addRule(publish::kFileMissing, Answer::Ignore);
         m_messages.addRule(publish::kFileExists, m_arguments.replace ? Answer::Yes : Answer::No);
         m_messages.addRule(publish::kCopyFailed, Answer::Ignore);

@@ -433,6 +433,16 @@ TEST_F(CommandLineProcessTest, CheckFailsWhenAResourceTakesTheNameOfAStudioFile)
     EXPECT_EQ(run({"--check", project}).err.find("publishes its own"), std::string::npos);
 }
 
+TEST_F(CommandLineProcessTest, PublishIntoAFileSaysItIsNoFolder)
+{
+    const std::string project = save();
+    const std::string file = work.write("notes.txt", "kept");
+    const Outcome result = run({"--publish", project, file});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "'" + file + "' is not a folder.\n");
+    EXPECT_EQ(readFile(file), "kept");
+}
+
 TEST_F(CommandLineProcessTest, CheckOfASoundProjectListsItsActions)
 {
     workedExample();
