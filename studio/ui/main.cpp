@@ -3,6 +3,9 @@
 #include "studio/ui/platform/StudioModule.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -11,8 +14,26 @@ constexpr const char* kStudioEntry = "tesk_studio_main";
 
 // The studio with its windows lives in a module beside the executable, so that
 // only the studio loads Qt Widgets and Qt Multimedia with everything below them.
+// Qt ends the process with an abort when it finds no display: say it plainly.
+bool hasDisplay(int argc, char* argv[])
+{
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform")
+            return true;
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
 int runStudio(int argc, char* argv[])
 {
+    if (!hasDisplay(argc, argv)) {
+        std::cerr << "Tesk: there is no display to show the studio on (DISPLAY is not set).\n"
+                     "The commands --write-page, --publish, --check and --resave work without one; see Tesk --help.\n";
+        return 1;
+    }
     const tesk::FontConfigWarmUp fonts;
     void* entry = tesk::studioModuleEntry(kStudioModule, kStudioEntry, "studio");
     if (!entry)
