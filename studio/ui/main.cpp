@@ -12,8 +12,6 @@ namespace {
 constexpr const char* kStudioModule = "TeskStudio.so";
 constexpr const char* kStudioEntry = "tesk_studio_main";
 
-// The studio with its windows lives in a module beside the executable, so that
-// only the studio loads Qt Widgets and Qt Multimedia with everything below them.
 // Qt ends the process with an abort when it finds no display: say it plainly.
 bool hasDisplay(int argc, char* argv[])
 {
@@ -27,8 +25,14 @@ bool hasDisplay(int argc, char* argv[])
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
 
+// The studio with its windows lives in a module beside the executable, so that
+// only the studio loads Qt Widgets and Qt Multimedia with everything below them.
 int runStudio(int argc, char* argv[])
 {
+    // A save or a copy past the process's file size limit fails with its message
+    // instead of ending the studio with its unsaved work (the commands do the same
+    // in runCommandLine).
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!hasDisplay(argc, argv)) {
         std::cerr << "Tesk: there is no display to show the studio on (DISPLAY is not set).\n"
                      "The commands --write-page, --publish, --check and --resave work without one; see Tesk --help.\n";
@@ -45,9 +49,6 @@ int runStudio(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    // A save or a copy past the process's file size limit fails with its message
-    // instead of ending the studio with its unsaved work.
-    std::signal(SIGXFSZ, SIG_IGN);
     // The commands (--write-page, --publish, --check, --resave), --help, --version
     // and refused arguments are answered without a display and without the studio.
     if (tesk::isHeadlessCommand(argc, argv))

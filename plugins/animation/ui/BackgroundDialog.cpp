@@ -27,9 +27,7 @@ BackgroundDialog::BackgroundDialog(const BackgroundValues& values, Histories& hi
     m_swatch->setObjectName(QStringLiteral("colour"));
     m_image->setObjectName(QStringLiteral("image"));
     m_fit->setObjectName(QStringLiteral("fit"));
-    m_image->setEditable(true);
-    m_image->setInsertPolicy(QComboBox::NoInsert);
-    m_image->setCompleter(nullptr);  // no inline completion from the history: what is typed is kept
+    makeHistoryEditable(m_image);
     m_image->setMinimumContentsLength(32);
     fillHistoryBox(m_image, histories.images, false, toQString(values.image));
     m_fit->setChecked(values.fit != 0);

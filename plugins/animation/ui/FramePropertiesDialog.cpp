@@ -23,9 +23,7 @@ QComboBox* makeHistoryBox(const QStringList& history, bool sorted, const std::st
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);  // no inline completion from the history: what is typed is kept
+    makeHistoryEditable(box);
     box->setMinimumContentsLength(32);
     fillHistoryBox(box, history, sorted, toQString(text));
     return box;

@@ -10,6 +10,13 @@ void remember(QStringList& history, const QString& value)
         history.prepend(value);
 }
 
+void makeHistoryEditable(QComboBox* box)
+{
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+}
+
 void fillHistoryBox(QComboBox* box, const QStringList& history, bool sorted, const QString& text)
 {
     QStringList entries;

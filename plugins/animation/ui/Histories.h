@@ -18,6 +18,10 @@ struct Histories {
 // values are remembered too (they are skipped when a box is filled).
 void remember(QStringList& history, const QString& value);
 
+// Makes box a box to type into that offers a history: what is typed stays as
+// typed (no completion from the history, nothing added to it).
+void makeHistoryEditable(QComboBox* box);
+
 // Fills an editable combo box with the non-empty entries of history (each once,
 // in history order or sorted) and then shows text in its edit field.
 void fillHistoryBox(QComboBox* box, const QStringList& history, bool sorted, const QString& text);

@@ -21,9 +21,7 @@ WizardBackground::WizardBackground(const WizardValues& values, const DialogServi
     m_swatch->setObjectName(QStringLiteral("colour"));
     m_image->setObjectName(QStringLiteral("image"));
     m_fit->setObjectName(QStringLiteral("fit"));
-    m_image->setEditable(true);
-    m_image->setInsertPolicy(QComboBox::NoInsert);
-    m_image->setCompleter(nullptr);  // no inline completion from the history: what is typed is kept
+    makeHistoryEditable(m_image);
     m_image->setMinimumContentsLength(24);
     fillHistoryBox(m_image, services.histories.images, false, toQString(values.settings.backgroundImage));
     m_fit->setChecked(values.settings.backgroundFit != 0);

@@ -2,7 +2,6 @@
 
 #include "common/audio/AudioPlayer.h"
 #include "common/path/PathRoutines.h"
-#include "common/runtime/RuntimeContract.h"
 #include "studio/core/actions/ActionGraph.h"
 #include "studio/core/actions/ActionTypes.h"
 #include "studio/core/actions/ConditionAction.h"
@@ -10,13 +9,13 @@
 #include "studio/core/cli/ProjectCheck.h"
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/host/ObjectRecord.h"
-#include "studio/core/page/StudioOptions.h"
 #include "studio/core/ports/MessagePort.h"
 #include "studio/core/project/ProjectDocument.h"
 #include "studio/core/publish/LocalFileSystem.h"
+#include "studio/core/publish/PublishList.h"
 #include "studio/core/publish/PublishTexts.h"
-#include "tesk/Version.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -278,29 +277,12 @@ private:
         m_byName[fileNameOf(path)].insert(path);
     }
 
-    // The files the studio publishes of its own beside the project's: the runtime
-    // and the promotion image, as the options ask for them.
-    std::set<std::string> studioFileNames() const
-    {
-        std::set<std::string> names;
-        const SettingsPort* settings = m_document.ports().settings;
-        if (!settings)
-            return names;
-        const StudioOptions options = StudioOptions::read(*settings);
-        if (options.scriptRuntime != 0)
-            names.insert(runtime::kScriptFile);
-        else
-            names.insert(runtime::kRuntimeClassFiles.begin(), runtime::kRuntimeClassFiles.end());
-        if (options.promotionButton != 0)
-            names.insert(runtime::promotionImageFile(version::kInternalName));
-        return names;
-    }
-
     void reportCollisions()
     {
-        const std::set<std::string> studioNames = studioFileNames();
+        const SettingsPort* settings = m_document.ports().settings;
+        const std::vector<std::string> studioNames = settings ? studioFileNames(*settings) : std::vector<std::string>();
         for (const auto& [name, paths] : m_byName) {
-            if (studioNames.count(name) > 0) {
+            if (std::find(studioNames.begin(), studioNames.end(), name) != studioNames.end()) {
                 std::string text = "The studio publishes its own '" + name + "', which these files would replace:";
                 for (const std::string& path : paths)
                     text += " '" + path + "'";

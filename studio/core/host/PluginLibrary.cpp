@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -18,32 +19,35 @@ bool readAt(int fd, void* into, std::size_t size, off_t offset)
     return ::pread(fd, into, size, offset) == static_cast<ssize_t>(size);
 }
 
-// Whether the file is a whole shared library of this machine's word size: a
-// regular file (a pipe would block the loader), and every segment the loader
-// maps lies within it (a cut file would fault when its missing pages are
-// touched, taking the process down).
+// Whether the open file is a whole shared library of this machine's word size:
+// a regular file, and every segment the loader maps lies within it.
+bool segmentsLieWithin(int fd)
+{
+    struct stat status {};
+    ElfW(Ehdr) header {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || !readAt(fd, &header, sizeof header, 0)
+        || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_phentsize != sizeof(ElfW(Phdr))
+        || header.e_phnum == 0)
+        return false;
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    if (std::uint64_t(header.e_phoff) + std::uint64_t(header.e_phnum) * sizeof(ElfW(Phdr)) > size)
+        return false;
+    std::vector<ElfW(Phdr)> segments(header.e_phnum);
+    if (!readAt(fd, segments.data(), segments.size() * sizeof(ElfW(Phdr)), static_cast<off_t>(header.e_phoff)))
+        return false;
+    return std::none_of(segments.begin(), segments.end(), [size](const ElfW(Phdr)& segment) {
+        return segment.p_type == PT_LOAD && (segment.p_offset > size || segment.p_filesz > size - segment.p_offset);
+    });
+}
+
+// A pipe would block the loader, and a cut file would fault when its missing
+// pages are touched, taking the process down: both are refused before loading.
 bool isWholeLibrary(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat status {};
-    ElfW(Ehdr) header {};
-    bool whole = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                 readAt(fd, &header, sizeof header, 0) && std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 &&
-                 header.e_phentsize == sizeof(ElfW(Phdr)) && header.e_phnum > 0;
-    const auto size = static_cast<std::uint64_t>(whole ? status.st_size : 0);
-    const std::uint64_t tableEnd = std::uint64_t(header.e_phoff) + std::uint64_t(header.e_phnum) * sizeof(ElfW(Phdr));
-    std::vector<ElfW(Phdr)> segments;
-    if (whole && tableEnd <= size) {
-        segments.resize(header.e_phnum);
-        whole = readAt(fd, segments.data(), segments.size() * sizeof(ElfW(Phdr)), static_cast<off_t>(header.e_phoff));
-    } else {
-        whole = false;
-    }
-    for (const ElfW(Phdr)& segment : segments)
-        if (segment.p_type == PT_LOAD && (segment.p_offset > size || segment.p_filesz > size - segment.p_offset))
-            whole = false;
+    const bool whole = segmentsLieWithin(fd);
     ::close(fd);
     return whole;
 }

@@ -9,6 +9,19 @@
 
 namespace tesk {
 
+std::vector<std::string> studioFileNames(const SettingsPort& settings)
+{
+    const StudioOptions options = StudioOptions::read(settings);
+    std::vector<std::string> names;
+    if (options.scriptRuntime != 0)
+        names.push_back(runtime::kScriptFile);
+    else
+        names.insert(names.end(), runtime::kRuntimeClassFiles.begin(), runtime::kRuntimeClassFiles.end());
+    if (options.promotionButton != 0)
+        names.push_back(runtime::promotionImageFile(version::kInternalName));
+    return names;
+}
+
 std::vector<std::string> publishList(ProjectDocument& document, const SettingsPort& settings,
                                      const std::string& studioFolder)
 {
@@ -16,17 +29,10 @@ std::vector<std::string> publishList(ProjectDocument& document, const SettingsPo
     if (!folder.empty() && !isPathSeparator(folder.back()))
         folder.push_back('/');
 
-    const StudioOptions options = StudioOptions::read(settings);
-    const bool script = options.scriptRuntime != 0;
+    const bool script = StudioOptions::read(settings).scriptRuntime != 0;
     std::vector<std::string> list;
-    if (script) {
-        list.push_back(folder + runtime::kScriptFile);
-    } else {
-        for (const char* classFile : runtime::kRuntimeClassFiles)
-            list.push_back(folder + classFile);
-    }
-    if (options.promotionButton != 0)
-        list.push_back(folder + runtime::promotionImageFile(version::kInternalName));
+    for (const std::string& name : studioFileNames(settings))
+        list.push_back(folder + name);
 
     std::vector<std::string> resources;
     document.mainObject().collectResources(resources);

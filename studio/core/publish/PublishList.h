@@ -10,6 +10,11 @@ namespace tesk {
 class ProjectDocument;
 class SettingsPort;
 
+// The names of the files the studio publishes of its own beside a project's,
+// as the options ask: the script runtime when pages load it (else the runtime
+// classes), and the promotion image when pages carry the promotion paragraph.
+std::vector<std::string> studioFileNames(const SettingsPort& settings);
+
 // Every file a project's page needs beside it, as full paths in this order: the
 // runtime from the studio folder (the script runtime when pages load it, else the
 // runtime classes), the promotion image when pages carry the promotion paragraph,

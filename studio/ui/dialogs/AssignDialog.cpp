@@ -38,9 +38,7 @@ AssignDialog::AssignDialog(const AssignAction& action, ObjectRecord& owner, Dial
     m_variable->setObjectName(QStringLiteral("variable"));
     m_expression->setObjectName(QStringLiteral("expression"));
     m_url->setObjectName(QStringLiteral("url"));
-    m_url->setEditable(true);
-    m_url->setInsertPolicy(QComboBox::NoInsert);
-    m_url->setCompleter(nullptr);  // no inline completion from the history: what is typed is kept
+    DialogHistories::makeEditable(m_url);
     fillVariables(action.variable());
     DialogHistories::fill(m_expression, histories.assignments, action.expression());
     DialogHistories::fill(m_url, histories.urls, action.url());

@@ -48,9 +48,7 @@ AudioDialog::AudioDialog(const AudioAction& action, Services services, QWidget* 
 {
     setWindowTitle(QStringLiteral("Audio"));
     m_file->setObjectName(QStringLiteral("file"));
-    m_file->setEditable(true);
-    m_file->setInsertPolicy(QComboBox::NoInsert);
-    m_file->setCompleter(nullptr);  // no inline completion from the history: what is typed is kept
+    DialogHistories::makeEditable(m_file);
     m_file->setMinimumContentsLength(36);
     DialogHistories::fill(m_file, m_services.histories.audioFiles, action.file());
     (action.stop() == AudioAction::Stop ? m_stop : m_start)->setChecked(true);

@@ -18,6 +18,13 @@ void DialogHistories::remember(List& list, const std::string& value)
         list.insert(list.begin(), value);
 }
 
+void DialogHistories::makeEditable(QComboBox* combo)
+{
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+}
+
 void DialogHistories::fill(QComboBox* combo, const List& list, const std::string& text)
 {
     combo->clear();

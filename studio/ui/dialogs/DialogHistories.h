@@ -31,6 +31,9 @@ public:
     // Puts value at the front unless it already is the first entry (duplicates
     // further down stay).
     static void remember(List& list, const std::string& value);
+    // Makes combo a box to type into that offers a list: what is typed stays as
+    // typed (no completion from the list, nothing added to it).
+    static void makeEditable(QComboBox* combo);
     // Fills combo with the list's entries, empty ones skipped, and sets its text.
     static void fill(QComboBox* combo, const List& list, const std::string& text);
 };

@@ -74,7 +74,7 @@ void EventDialog::apply(EventAction& action) const
 void EventDialog::accept()
 {
     const auto id = readIntegerField(m_eventId, EventAction::kFirstUserEventId, EventAction::kLastUserEventId,
-                                      m_messages);
+                                     m_messages);
     if (!id)
         return;
     m_acceptedId = *id;

@@ -2,6 +2,7 @@
 
 #include "studio/core/expr/ExpressionEngine.h"
 #include "studio/core/expr/ExpressionErrorSpan.h"
+#include "studio/ui/dialogs/DialogHistories.h"
 #include "studio/ui/dialogs/DialogText.h"
 
 #include <QLineEdit>
@@ -10,9 +11,7 @@ namespace tesk {
 
 ExpressionField::ExpressionField(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);  // no inline completion from the history: what is typed is kept
+    DialogHistories::makeEditable(this);
     setMinimumContentsLength(36);
     m_selection = std::make_unique<RememberedSelection>(lineEdit());
 }

@@ -16,15 +16,11 @@ InternetDialog::InternetDialog(const InternetAction& action, DialogHistories& hi
 {
     setWindowTitle(QStringLiteral("Internet Action"));
     m_url->setObjectName(QStringLiteral("url"));
-    m_url->setEditable(true);
-    m_url->setInsertPolicy(QComboBox::NoInsert);
-    m_url->setCompleter(nullptr);  // no inline completion from the history: what is typed is kept
+    DialogHistories::makeEditable(m_url);
     m_url->setMinimumContentsLength(40);
     DialogHistories::fill(m_url, histories.urls, action.url());
     m_target->setObjectName(QStringLiteral("target"));
-    m_target->setEditable(true);
-    m_target->setInsertPolicy(QComboBox::NoInsert);
-    m_target->setCompleter(nullptr);  // no inline completion from the history: what is typed is kept
+    DialogHistories::makeEditable(m_target);
     m_target->addItems({QStringLiteral("_self"), QStringLiteral("_parent"), QStringLiteral("_top"),
                         QStringLiteral("_blank")});
     m_target->setEditText(toQt(action.targetFrame()));

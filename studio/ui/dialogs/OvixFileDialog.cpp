@@ -23,9 +23,7 @@ OvixFileDialog::OvixFileDialog(DialogHistories& histories, FileChooserPort* file
 {
     setWindowTitle(QStringLiteral("Ovix"));
     m_file->setObjectName(QStringLiteral("file"));
-    m_file->setEditable(true);
-    m_file->setInsertPolicy(QComboBox::NoInsert);
-    m_file->setCompleter(nullptr);  // no inline completion from the history: what is typed is kept
+    DialogHistories::makeEditable(m_file);
     m_file->setMinimumContentsLength(36);
     DialogHistories::fill(m_file, histories.pluginFiles, histories.pluginFiles.empty() ? std::string()
                                                                                         : histories.pluginFiles.front());

@@ -17,6 +17,11 @@ void refuse(QLineEdit* field, const std::string& text, MessagePort& messages)
     field->selectAll();
 }
 
+std::string rangeMessage(int min, int max)
+{
+    return "Please enter an integer between " + std::to_string(min) + " and " + std::to_string(max) + ".";
+}
+
 }  // namespace
 
 std::optional<int> readUnsignedField(QLineEdit* field, int min, int max, MessagePort& messages)
@@ -29,8 +34,7 @@ std::optional<int> readUnsignedField(QLineEdit* field, int min, int max, Message
         return std::nullopt;
     }
     if (value < static_cast<qulonglong>(min) || value > static_cast<qulonglong>(max)) {
-        refuse(field, "Please enter an integer between " + std::to_string(min) + " and " + std::to_string(max) + ".",
-               messages);
+        refuse(field, rangeMessage(min, max), messages);
         return std::nullopt;
     }
     return static_cast<int>(value);
@@ -45,8 +49,7 @@ std::optional<int> readIntegerField(QLineEdit* field, int min, int max, MessageP
         return std::nullopt;
     }
     if (value < min || value > max) {
-        refuse(field, "Please enter an integer between " + std::to_string(min) + " and " + std::to_string(max) + ".",
-               messages);
+        refuse(field, rangeMessage(min, max), messages);
         return std::nullopt;
     }
     return value;

@@ -17,6 +17,19 @@
 
 using namespace tesk;
 
+namespace {
+
+// A start without the splash picture (and so without the tip of the day).
+StudioApplication::CommandLine withoutSplash(const QStringList& files = {})
+{
+    StudioApplication::CommandLine line;
+    line.showSplash = false;
+    line.files = files;
+    return line;
+}
+
+}  // namespace
+
 class StudioApplicationTest : public QObject {
     Q_OBJECT
 
@@ -76,8 +89,7 @@ private slots:
         appSettings().writeString("Tools", "Item1", "Notepad|notepad.exe");
         {
             StudioApplication studio;
-            StudioApplication::CommandLine line;
-            line.showSplash = false;
+            const StudioApplication::CommandLine line = withoutSplash();
             QVERIFY(studio.start(line));
             MainWindow* window = studio.mainWindow();
             QVERIFY(window);
@@ -105,8 +117,7 @@ private slots:
     {
         QVERIFY2(QFile::exists(studioFile(QStringLiteral("Tesk.ovix"))), "Tesk.ovix is not built");
         StudioApplication studio;
-        StudioApplication::CommandLine line;
-        line.showSplash = false;
+        const StudioApplication::CommandLine line = withoutSplash();
         QVERIFY(studio.start(line));
         TipWindow* tips = studio.tipWindow();
         QVERIFY(tips);
@@ -127,9 +138,7 @@ private slots:
     {
         QVERIFY2(QFile::exists(studioFile(QStringLiteral("Tesk.ovix"))), "Tesk.ovix is not built");
         StudioApplication studio;
-        StudioApplication::CommandLine line;
-        line.showSplash = false;
-        line.files = QStringList{QStringLiteral("/nonexistent/none.tsk")};
+        const StudioApplication::CommandLine line = withoutSplash(QStringList{QStringLiteral("/nonexistent/none.tsk")});
         // The document's refusal is shown in a box; answer it.
         QTimer::singleShot(200, [] {
             if (QWidget* box = QApplication::activeModalWidget())
@@ -147,16 +156,14 @@ private slots:
         const QString good = folder.filePath(QStringLiteral("good.tsk"));
         {
             StudioApplication maker;
-            StudioApplication::CommandLine line;
-            line.showSplash = false;
+            const StudioApplication::CommandLine line = withoutSplash();
             QVERIFY(maker.start(line));
             QVERIFY(maker.mainWindow()->projects().first()->document().save(good.toStdString()));
             maker.mainWindow()->close();
         }
         StudioApplication studio;
-        StudioApplication::CommandLine line;
-        line.showSplash = false;
-        line.files = QStringList{QStringLiteral("/nonexistent/none.tsk"), good};
+        const StudioApplication::CommandLine line =
+            withoutSplash(QStringList{QStringLiteral("/nonexistent/none.tsk"), good});
         // The end of the session is asked for while the box is open (SIGTERM).
         QTimer answer;
         connect(&answer, &QTimer::timeout, [&studio] {
