@@ -18,19 +18,24 @@ QRect toQRect(const Rect& rect)
 }
 
 constexpr int kActionFontHeight = 14;
+// Arial's em at that height (its cell is 1.117 em, as Liberation Sans's is): the
+// font is measured at this size, so that the usual answer reuses the font
+// measured instead of loading a second one.
+constexpr int kExpectedEm = 13;
 
 // Arial of height 14: the height of its character cell (ascent and descent), as
 // a font asked for by its height has, so its em is somewhat smaller; three lines
-// of a box's text then fit the box.
+// of a box's text then fit the box. A font's cell grows in proportion to its em,
+// so one measure at any size gives the em.
 QFont makeActionFont()
 {
     QFont font(QStringLiteral("Arial"));
     font.setWeight(QFont::Normal);
-    font.setPixelSize(kActionFontHeight);
+    font.setPixelSize(kExpectedEm);
     const QFontMetricsF metrics(font);
     const qreal cell = metrics.ascent() + metrics.descent();
     if (cell > 0)
-        font.setPixelSize(std::max(1, qRound(kActionFontHeight * kActionFontHeight / cell)));
+        font.setPixelSize(std::max(1, qRound(kActionFontHeight * kExpectedEm / cell)));
     return font;
 }
 

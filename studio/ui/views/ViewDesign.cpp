@@ -109,7 +109,7 @@ ViewDesign::ViewDesign(ProjectEditor& editor, const ViewServices& services, QWid
     m_autoScroll.setInterval(40);
     connect(&m_autoScroll, &QTimer::timeout, this, &ViewDesign::autoScroll);
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        connect(clipboard, &QClipboard::dataChanged, this, &ViewDesign::commandStateChanged);
+        connect(clipboard, &QClipboard::dataChanged, this, &ViewDesign::clipboardChanged);
 
     document().addObserver(this);
     setCurrentEvent(0);
@@ -892,9 +892,18 @@ void ViewDesign::focusOutEvent(QFocusEvent* event)
 
 bool ViewDesign::clipboardHasActions() const
 {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    return data && data->hasFormat(QLatin1String(kClipboardFormat));
+    if (!m_clipboardHasActions) {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+        m_clipboardHasActions = data && data->hasFormat(QLatin1String(kClipboardFormat));
+    }
+    return *m_clipboardHasActions;
+}
+
+void ViewDesign::clipboardChanged()
+{
+    m_clipboardHasActions.reset();
+    emit commandStateChanged();
 }
 
 bool ViewDesign::handlesCommand(int commandId) const

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -155,6 +157,7 @@ private:
     bool singleSelected() const { return m_selection.size() == 1; }
     bool selectionIsOnlyStart() const;
     bool clipboardHasActions() const;
+    void clipboardChanged();
 
     ProjectEditor& m_editor;
     ViewServices m_services;
@@ -172,6 +175,10 @@ private:
     bool m_dragFeedback = false;
     QRubberBand* m_band = nullptr;
     QTimer m_autoScroll;
+    // Whether the clipboard holds actions, kept until it changes: asking takes a
+    // round trip to the X server, and the commands' states are asked for at
+    // every change of focus and selection.
+    mutable std::optional<bool> m_clipboardHasActions;
 
     ConnectMode m_connecting = ConnectMode::None;
     Action* m_connectSource = nullptr;

@@ -187,6 +187,10 @@ private slots:
         QCOMPARE(graph().count(), 4);
         QCOMPARE(graph().at(2)->position(), (Point{110, 110}));
         QCOMPARE(graph().at(3)->position(), (Point{110, 110}));
+
+        // Text put on the clipboard by another program takes the actions' place.
+        QGuiApplication::clipboard()->setText(QStringLiteral("plain text"));
+        QTRY_VERIFY(!m_canvas->commandEnabled(command::kEditPaste));
     }
 
     void connectStopsAtARefusedFirstLink()
