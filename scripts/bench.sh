@@ -20,9 +20,10 @@ run() {  # NAME PROGRAM [ARGS...]
     "$@" --benchmark_format=json --benchmark_out="$out/$name.json" --benchmark_out_format=json >/dev/null
 }
 
-run project "$bin/bench_project" --benchmark_filter=Scaling
-run commands "$bin/bench_commands"
-run publish "$bin/bench_publish"
+# Start-up first, once the build's files are on the disk: the later programs
+# write and delete hundreds of megabytes, which the kernel is still writing back
+# while the next program runs.
+sync
 platform=offscreen
 if command -v Xvfb >/dev/null; then
     display=:$((90 + RANDOM % 100))
@@ -35,5 +36,8 @@ if command -v Xvfb >/dev/null; then
 else
     QT_QPA_PLATFORM=offscreen run startup "$bin/bench_startup"
 fi
+run project "$bin/bench_project" --benchmark_filter=Scaling
+run commands "$bin/bench_commands"
+run publish "$bin/bench_publish"
 
 node scripts/bench-table.js "$out" "$platform"
