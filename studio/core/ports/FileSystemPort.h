@@ -14,6 +14,8 @@ public:
     virtual bool directoryExists(const std::string& path) const = 0;
     // Creates one folder (its parent must exist); false when that fails.
     virtual bool createDirectory(const std::string& path) = 0;
+    // Whether both paths name one existing file (through links or other spellings).
+    virtual bool sameFile(const std::string& first, const std::string& second) const = 0;
     // Copies source to target, replacing target; false when that fails. A failed
     // copy leaves an existing target as it was.
     virtual bool copyFile(const std::string& source, const std::string& target) = 0;

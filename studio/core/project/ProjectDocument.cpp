@@ -237,11 +237,21 @@ ObjectRecord* ProjectDocument::insertObjectCommand(const std::string& text)
 
 bool ProjectDocument::acceptObjectName(const std::string& name) const
 {
-    if (!findObjectByName(name))
+    std::optional<std::string> refusal = unusableObjectName(name);
+    if (!refusal && findObjectByName(name))
+        refusal = "Another referenced Ovix already has the name '" + name + "'.";
+    if (!refusal)
         return true;
     if (m_ports.messages)
-        m_ports.messages->showStop("Another referenced Ovix already has the name '" + name + "'.");
+        m_ports.messages->showStop(*refusal);
     return false;
+}
+
+std::optional<std::string> ProjectDocument::unusableObjectName(const std::string& name)
+{
+    if (name.find('|') == std::string::npos)
+        return std::nullopt;
+    return "The name '" + name + "' cannot be used: '|' separates the names of the Ovixs on an HTML page.";
 }
 
 ObjectRecord* ProjectDocument::findObjectByName(const std::string& name) const

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,13 @@ public:
     bool checkPluginFile(const std::string& text) const;
     // Inserts the object, or says "Unable to load '...'. \nIt is not a Ovix file!".
     ObjectRecord* insertObjectCommand(const std::string& text);
-    // The Name dialog's OK: true when no object has the name yet, otherwise says so.
+    // The Name dialog's OK: true when the name may be used and no object has it
+    // yet, otherwise says why not.
     bool acceptObjectName(const std::string& name) const;
+    // Why no object may have this name, or nothing: a page lists the names of the
+    // objects its actions address separated by "|", so a name holding one would
+    // make the actions address the wrong objects.
+    static std::optional<std::string> unusableObjectName(const std::string& name);
     ObjectRecord* findObjectByName(const std::string& name) const;
     ObjectRecord* findObjectByIndex(int pageIndex) const;
     ActionOwner* ownerByPageIndex(int pageIndex) const override;

@@ -86,6 +86,14 @@ bool LocalFileSystem::createDirectory(const std::string& path)
     return !path.empty() && fs::create_directory(fs::path(path), error) && !error;
 }
 
+bool LocalFileSystem::sameFile(const std::string& first, const std::string& second) const
+{
+    struct stat one {};
+    struct stat other {};
+    return !first.empty() && !second.empty() && ::stat(first.c_str(), &one) == 0 &&
+           ::stat(second.c_str(), &other) == 0 && one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 bool LocalFileSystem::copyFile(const std::string& source, const std::string& target)
 {
     // Without blocking, so that a FIFO is refused rather than waited on.

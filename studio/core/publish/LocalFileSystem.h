@@ -10,6 +10,7 @@ public:
     bool fileExists(const std::string& path) const override;
     bool directoryExists(const std::string& path) const override;
     bool createDirectory(const std::string& path) override;
+    bool sameFile(const std::string& first, const std::string& second) const override;
     // Copies onto a name that nothing holds directly; onto a taken name through a
     // new file beside it, renamed over it, so that a failed copy leaves the target
     // as it was and copying a file onto itself keeps its contents. A failed copy

@@ -80,6 +80,10 @@ private:
             m_complete = false;
             return answer == Answer::Ignore ? Step::Next : Step::Stop;
         }
+        // Nothing to copy when the file is already where it goes (a page written
+        // into the folder it is published to): no question, and nothing fails.
+        if (m_ports.files.sameFile(file.source, file.target))
+            return Step::Next;
         if (m_ports.files.fileExists(file.target)) {
             const Answer answer = ask(publish::formatText(publish::kFileExists, {file.target}), Icon::Question,
                                       Buttons::YesNoCancel);

@@ -13,7 +13,7 @@
 namespace tesk {
 
 NameDialog::NameDialog(const std::string& proposal, NameCheck nameAccepted, QWidget* parent)
-    : QDialog(parent), m_nameAccepted(std::move(nameAccepted)), m_name(new QLineEdit(this))
+    : QDialog(parent), m_proposal(proposal), m_nameAccepted(std::move(nameAccepted)), m_name(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("Name"));
     m_name->setObjectName(QStringLiteral("name"));
@@ -47,6 +47,12 @@ void NameDialog::accept()
         return;
     }
     QDialog::accept();
+}
+
+void NameDialog::reject()
+{
+    m_name->setText(toQt(m_proposal));
+    accept();
 }
 
 }  // namespace tesk

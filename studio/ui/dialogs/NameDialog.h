@@ -11,6 +11,8 @@ namespace tesk {
 
 // "Name": the name by which the project addresses an inserted object. OK asks
 // nameAccepted (which explains a refusal itself) and stays open when it refuses.
+// Closing the dialog otherwise (Escape, the window's close button) takes the
+// proposal, which must pass the same check: no two objects may share a name.
 class NameDialog : public QDialog {
     Q_OBJECT
 
@@ -23,8 +25,10 @@ public:
     QLineEdit* nameField() const { return m_name; }
 
     void accept() override;
+    void reject() override;
 
 private:
+    std::string m_proposal;
     NameCheck m_nameAccepted;
     QLineEdit* m_name;
 };

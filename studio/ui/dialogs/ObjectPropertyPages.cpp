@@ -1,6 +1,7 @@
 #include "studio/ui/dialogs/ObjectPropertyPages.h"
 
 #include "studio/core/ports/MessagePort.h"
+#include "studio/core/project/ProjectDocument.h"
 #include "studio/ui/dialogs/RangeCheck.h"
 
 #include <QFormLayout>
@@ -60,8 +61,11 @@ std::string GeneralPage::name() const
 bool GeneralPage::leavePage()
 {
     const std::string wanted = name();
-    if (m_nameTaken && m_nameTaken(wanted)) {
-        m_messages.showStop("Another referenced Ovix already has the name '" + wanted + "'.");
+    std::optional<std::string> refusal = ProjectDocument::unusableObjectName(wanted);
+    if (!refusal && m_nameTaken && m_nameTaken(wanted))
+        refusal = "Another referenced Ovix already has the name '" + wanted + "'.";
+    if (refusal) {
+        m_messages.showStop(*refusal);
         m_name->setFocus();
         m_name->selectAll();
         return false;

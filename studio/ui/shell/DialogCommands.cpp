@@ -60,7 +60,7 @@ void insertObject(ProjectWindow& window, DialogHistories& histories)
     window.editor().insertObject(fileDialog.file(), [&document, &window](const std::string& proposal) {
         NameDialog nameDialog(proposal, [&document](const std::string& name) { return document.acceptObjectName(name); },
                               &window);
-        // Closing the dialog without OK keeps the proposal.
+        // Closing the dialog without OK takes the proposal, checked as OK is.
         return nameDialog.exec() == QDialog::Accepted ? nameDialog.name() : proposal;
     });
 }

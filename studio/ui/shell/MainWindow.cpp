@@ -439,13 +439,9 @@ QMdiSubWindow* MainWindow::addProject(ProjectWindow* project)
     QMdiSubWindow* child = m_mdi->addSubWindow(project);
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->setWindowIcon(appIcon());
-    // The mark is written into the title, so that it also shows where the area
-    // puts a maximized project's title into this window's.
-    const auto showTitle = [child, project] {
-        QString title = project->windowTitle();
-        title.replace(QStringLiteral("[*]"), project->isWindowModified() ? QStringLiteral("*") : QString());
-        child->setWindowTitle(title);
-    };
+    // The project's title carries its modified mark, so that the mark also shows
+    // where the area puts a maximized project's title into this window's.
+    const auto showTitle = [child, project] { child->setWindowTitle(project->windowTitle()); };
     // A project may come modified (restored after a crash): its mark shows at once.
     showTitle();
     connect(project, &ProjectWindow::titleChanged, child, showTitle);

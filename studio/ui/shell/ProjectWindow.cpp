@@ -154,10 +154,12 @@ QString ProjectWindow::redoText() const
     return QString::fromLocal8Bit(m_editor->undoStack().redoText().c_str());
 }
 
+// The modified mark is written into the title itself rather than through Qt's
+// "[*]" placeholder: the project's sub-window takes this title, and the main
+// window takes the sub-window's while it is maximized.
 void ProjectWindow::refreshTitle()
 {
-    setWindowTitle(m_title + QStringLiteral("[*]"));
-    setWindowModified(m_document->isModified());
+    setWindowTitle(m_document->isModified() ? m_title + QLatin1Char('*') : m_title);
     emit titleChanged();
 }
 

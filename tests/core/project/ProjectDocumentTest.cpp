@@ -97,13 +97,16 @@ TEST_F(ProjectDocumentTest, TheInsertCommandChecksTheFileThePlugInAndTheName)
     EXPECT_FALSE(doc->acceptObjectName("Fake"));
     EXPECT_FALSE(doc->acceptObjectName("InsertedOvix"));
     EXPECT_TRUE(doc->acceptObjectName("Other"));
+    EXPECT_FALSE(doc->acceptObjectName("Ot|her"));
 
     EXPECT_EQ(studio.messages.texts(),
               (std::vector<std::string>{"The Ovix file '" + test::fakePlugin("Gone.ovix") + "' was not found!",
                                         "The Ovix file '' was not found!",
                                         "Unable to load 'CheckZero.ovix'. \nIt is not a Ovix file!",
                                         "Another referenced Ovix already has the name 'Fake'.",
-                                        "Another referenced Ovix already has the name 'InsertedOvix'."}));
+                                        "Another referenced Ovix already has the name 'InsertedOvix'.",
+                                        "The name 'Ot|her' cannot be used: '|' separates the names of the Ovixs "
+                                        "on an HTML page."}));
 }
 
 TEST_F(ProjectDocumentTest, FindByNameTriesTheMainObjectFirstThenTheArrayOrder)

@@ -300,13 +300,20 @@ TEST_F(PublishCopyTest, CancelStopsBeforeTheNextFile)
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kIncomplete});
 }
 
-TEST_F(PublishCopyTest, CopyingAFileOntoItselfKeepsIt)
+TEST_F(PublishCopyTest, AFileAlreadyInTheFolderIsNeitherAskedAboutNorCopied)
 {
+    // A page written into the folder it is published to, and a resource kept there.
     makeSite();
+    const std::string page = target.write("site/index.html", "page");
     const std::string same = target.write("site/same.gif", "same");
-    messages.answerNext(Answer::Yes);
-    EXPECT_EQ(copy("", {same}).status, CopyOutcome::Status::Complete);
+    std::filesystem::create_directory(source.path() + "elsewhere");
+    const std::string link = source.path() + "elsewhere/same.gif";
+    std::filesystem::create_symlink(same, link);
+    EXPECT_EQ(copy(page, {same, link}).status, CopyOutcome::Status::Complete);
+    EXPECT_EQ(readFile(page), "page");
     EXPECT_EQ(readFile(same), "same");
+    EXPECT_EQ(files.copies, 0);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{kSuccess});
 }
 
 TEST(PublishTextsTest, PatternsMatchTheirInstances)

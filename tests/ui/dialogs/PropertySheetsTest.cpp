@@ -87,6 +87,12 @@ private slots:
                                                              "Another referenced Ovix already has the name 'Banner'."}));
         QCOMPARE(messages.shown[0].icon, MessagePort::Icon::Stop);
 
+        sheet.generalPage()->nameField()->setText(QStringLiteral("Tesk|2"));
+        sheet.accept();
+        QVERIFY(sheet.isVisible());
+        QCOMPARE(messages.texts().back(),
+                 std::string("The name 'Tesk|2' cannot be used: '|' separates the names of the Ovixs on an HTML page."));
+
         sheet.generalPage()->nameField()->setText(QStringLiteral("Tesk"));  // its own name
         sheet.accept();
         QCOMPARE(sheet.result(), int(QDialog::Accepted));

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QtTest>
 
 #include <memory>
@@ -234,6 +235,21 @@ private slots:
         QCOMPARE(message, QStringLiteral("Please enter an integer between 0 and 50."));
         QCOMPARE(pageUnderTheMessage, 3);  // the refusal speaks over the page it is about
         QCOMPARE(wizard.tabs()->currentIndex(), 3);
+        // Clicked, as a user does: the message still speaks over the page it is about.
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        bool pageShownUnderTheMessage = false;
+        test::whenModal<QMessageBox>([&](QMessageBox* box) {
+            pageUnderTheMessage = wizard.tabs()->tabBar()->currentIndex();
+            pageShownUnderTheMessage = border->isVisible() && !wizard.page(2)->isVisible();
+            box->accept();
+        });
+        QTabBar* bar = wizard.tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+        QCOMPARE(pageUnderTheMessage, 3);
+        QVERIFY(pageShownUnderTheMessage);
+        QCOMPARE(wizard.tabs()->currentIndex(), 3);
+        QCOMPARE(bar->currentIndex(), 3);
         border->width()->setText(QStringLiteral("0"));
         wizard.tabs()->setCurrentIndex(4);
         QCOMPARE(wizard.tabs()->currentIndex(), 4);

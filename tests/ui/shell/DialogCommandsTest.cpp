@@ -110,6 +110,9 @@ private slots:
                 name.nameField()->setText(QStringLiteral("Banner"));
                 pressOk(name);  // refused: the main object has it
                 QVERIFY(name.isVisible());
+                name.nameField()->setText(QStringLiteral("Tick|er"));
+                pressOk(name);  // refused: "|" separates the page's names
+                QVERIFY(name.isVisible());
                 name.nameField()->setText(QStringLiteral("Ticker"));
                 pressOk(name);
             });
@@ -120,12 +123,38 @@ private slots:
         QCOMPARE(document.insertedObjects().front()->name(), std::string("Ticker"));
         QVERIFY(document.isModified());
         const auto texts = m_messages.texts();
-        QCOMPARE(texts.size(), size_t(2));
+        QCOMPARE(texts.size(), size_t(3));
         QVERIFY(texts[0].find("nothing.ovix' was not found!") != std::string::npos);
         QCOMPARE(texts[1], std::string("Another referenced Ovix already has the name 'Banner'."));
+        QCOMPARE(texts[2],
+                 std::string("The name 'Tick|er' cannot be used: '|' separates the names of the Ovixs on an HTML page."));
 
         QVERIFY(window->handleCommand(command::kRemoveObject));
         QVERIFY(document.insertedObjects().empty());
+        window->setCloseConfirmed(true);
+    }
+
+    void closingTheNameDialogTakesTheProposalOnlyWhenItIsFree()
+    {
+        std::unique_ptr<ProjectWindow> window(ProjectWindow::createNew(m_messages));
+        QVERIFY(window);
+        ProjectDocument& document = window->document();
+        const std::string mainName = document.mainObject().name();
+        m_messages.shown.clear();
+        onNextDialog<OvixFileDialog>([](OvixFileDialog& files) {
+            onNextDialog<NameDialog>([](NameDialog& name) {
+                QTest::keyClick(name.nameField(), Qt::Key_Escape);  // the proposal is the main object's name
+                QVERIFY(name.isVisible());
+                name.nameField()->setText(QStringLiteral("Ticker"));
+                pressOk(name);
+            });
+            pressOk(files);
+        });
+        QVERIFY(window->handleCommand(command::kInsertObject));
+        QCOMPARE(document.insertedObjects().size(), size_t(1));
+        QCOMPARE(document.insertedObjects().front()->name(), std::string("Ticker"));
+        QCOMPARE(m_messages.texts(),
+                 std::vector<std::string>{"Another referenced Ovix already has the name '" + mainName + "'."});
         window->setCloseConfirmed(true);
     }
 

@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(document.firstName(), std::string());
         QCOMPARE(document.mainObject().size().cx, 200);
         QVERIFY(!document.isModified());
-        QVERIFY(!window->isWindowModified());
+        QVERIFY(!window->windowTitle().endsWith(QLatin1Char('*')));
         QVERIFY(!window->commandEnabled(command::kEditUndo));
         QCOMPARE(window->redoText(), QStringLiteral("Redo Ovix Properties"));
         document.removeObserver(&log);

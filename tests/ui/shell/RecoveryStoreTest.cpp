@@ -241,9 +241,9 @@ private slots:
         ProjectWindow* restored = studio.mainWindow()->projects().first();
         QCOMPARE(restored->document().firstName(), std::string("Restored"));
         // Its modified mark shows, also in the main window's title while maximized.
-        QVERIFY(restored->isWindowModified());
         auto* child = qobject_cast<QMdiSubWindow*>(restored->parentWidget());
         QVERIFY(child);
+        QVERIFY(child->windowTitle().endsWith(QLatin1Char('*')));
         child->showMaximized();
         QVERIFY(studio.mainWindow()->windowTitle().endsWith(QStringLiteral("*]")));
         closeWithoutSaving(restored);
