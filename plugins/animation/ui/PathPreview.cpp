@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tesk::animation {
 
@@ -22,6 +24,31 @@ QPolygonF arrowhead(const QLineF& line)
     const QPointF back = tip - (line.p2() - line.p1()) / line.length() * kArrowLength;
     const QPointF across = QPointF(-(line.dy()), line.dx()) / line.length() * kArrowHalfWidth;
     return QPolygonF({tip, back + across, back - across});
+}
+
+// The part of the line inside the box (Liang and Barsky), or nothing: points far
+// outside the preview are not handed to the painter, whose coordinates are not
+// meant for billions of pixels.
+std::optional<QLineF> clipped(const QLineF& line, const QRectF& box)
+{
+    double enter = 0.0;
+    double leave = 1.0;
+    const double dx = line.dx();
+    const double dy = line.dy();
+    const auto clipBy = [&](double towards, double room) {
+        if (towards == 0.0)
+            return room >= 0.0;
+        const double at = room / towards;
+        if (towards < 0.0)
+            enter = std::max(enter, at);
+        else
+            leave = std::min(leave, at);
+        return enter <= leave;
+    };
+    if (!clipBy(-dx, line.x1() - box.left()) || !clipBy(dx, box.right() - line.x1()) ||
+        !clipBy(-dy, line.y1() - box.top()) || !clipBy(dy, box.bottom() - line.y1()))
+        return std::nullopt;
+    return QLineF(line.pointAt(enter), line.pointAt(leave));
 }
 
 }  // namespace
@@ -58,12 +85,12 @@ bool PathPreview::canScale() const
     return m_width > 0 && m_height > 0 && inset.width() > 0 && inset.height() > 0;
 }
 
-QPoint PathPreview::toPreview(std::int32_t x, std::int32_t y) const
+QPointF PathPreview::toPreview(std::int32_t x, std::int32_t y) const
 {
     const QRect inset = insetRect();
     const double scaleX = static_cast<double>(m_width) / inset.width();
     const double scaleY = static_cast<double>(m_height) / inset.height();
-    return QPoint(static_cast<int>(x / scaleX + inset.left()), static_cast<int>(y / scaleY + inset.top()));
+    return QPointF(std::trunc(x / scaleX) + inset.left(), std::trunc(y / scaleY) + inset.top());
 }
 
 std::optional<QPoint> PathPreview::toObject(QPoint position) const
@@ -93,26 +120,32 @@ void PathPreview::paintEvent(QPaintEvent*)
     painter.setClipRect(inset);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    std::vector<QPoint> drawn;
+    // The painted area with room for a point's rings: what lies beyond is cut off.
+    const QRectF shown = QRectF(inset).adjusted(-3 * kRadius, -3 * kRadius, 3 * kRadius, 3 * kRadius);
+    std::vector<QPointF> drawn;
     for (std::size_t i = 0; i < m_points.size(); ++i)
         drawn.push_back(toPreview(m_points.x[i], m_points.y[i]));
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::black);
     for (std::size_t i = 1; i < drawn.size(); ++i) {
-        const QLineF line(drawn[i - 1], drawn[i]);
-        painter.drawLine(line);
-        if (line.length() > 3 * kArrowLength)
-            painter.drawPolygon(arrowhead(line));
+        const std::optional<QLineF> line = clipped(QLineF(drawn[i - 1], drawn[i]), shown);
+        if (!line)
+            continue;
+        painter.drawLine(*line);
+        if (line->length() > 3 * kArrowLength)
+            painter.drawPolygon(arrowhead(*line));
     }
+    const QPointF ring(kRadius, kRadius);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (!shown.contains(drawn[i]))
+            continue;
         const bool selected = static_cast<int>(i) == m_selected;
         painter.setBrush(selected ? palette().color(QPalette::Highlight) : QColor(Qt::white));
-        painter.drawEllipse(QRect(drawn[i].x() - kRadius, drawn[i].y() - kRadius, 2 * kRadius, 2 * kRadius));
+        painter.drawEllipse(QRectF(drawn[i] - ring, drawn[i] + ring));
         if (i == 0) {
             // The start: a second ring around the first point.
             painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(
-                QRect(drawn[i].x() - 2 * kRadius, drawn[i].y() - 2 * kRadius, 4 * kRadius, 4 * kRadius));
+            painter.drawEllipse(QRectF(drawn[i] - 2 * ring, drawn[i] + 2 * ring));
         }
     }
 }

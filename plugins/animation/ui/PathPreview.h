@@ -2,6 +2,7 @@
 
 #include "plugins/animation/ui/EditValues.h"
 
+#include <QPointF>
 #include <QWidget>
 
 #include <optional>
@@ -25,8 +26,9 @@ public:
 
     // The area that stands for the object.
     QRect insetRect() const;
-    // Where a point of the object is drawn.
-    QPoint toPreview(std::int32_t x, std::int32_t y) const;
+    // Where a point of the object is drawn; far outside the widget for a point far
+    // outside the object (any 32-bit coordinate is held exactly).
+    QPointF toPreview(std::int32_t x, std::int32_t y) const;
     // The point of the object under a position of this widget; nothing outside it.
     std::optional<QPoint> toObject(QPoint position) const;
 

@@ -337,7 +337,10 @@ private slots:
         // In the margin, outside the object: nothing.
         QTest::mouseClick(preview, Qt::LeftButton, {}, inset - QPoint(2, 0));
         QCOMPARE(dialog.points().size(), std::size_t(1));
-        QCOMPARE(preview->toPreview(100, 30), inset + QPoint(50, 10));
+        QCOMPARE(preview->toPreview(100, 30), QPointF(inset + QPoint(50, 10)));
+        // The far corners of the 32-bit range lie far beyond, in their own directions.
+        const QPointF farLeftDown = preview->toPreview(INT32_MIN, INT32_MAX);
+        QCOMPARE(farLeftDown, QPointF(inset) + QPointF(-1073741824.0, 715827882.0));
     }
 
     void coordinatesInsertRemoveAndEdit()
