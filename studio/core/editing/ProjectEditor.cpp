@@ -46,6 +46,38 @@ bool sameSlots(const ExpressionEngine::Tables& a, const ExpressionEngine::Tables
     return true;
 }
 
+// Every object's variables as they stand: a dialog opened through the editor may
+// open an object's Variables dialog (the Assign and Condition dialogs do, and a
+// plug-in's dialogs through the host), which edits them in place.
+struct VariablesBefore {
+    ObjectRecord* record;
+    ExpressionEngine::Tables tables;
+};
+
+std::vector<VariablesBefore> variablesOf(ProjectDocument& document)
+{
+    std::vector<VariablesBefore> all{{&document.mainObject(), document.mainObject().engine().tables()}};
+    for (const auto& inserted : document.insertedObjects())
+        all.push_back({inserted.get(), inserted->engine().tables()});
+    return all;
+}
+
+// Adds to step an edit for each object whose variables differ from before; the
+// number of them.
+int addVariablesEdits(EditStep& step, ProjectDocument& document, const std::vector<VariablesBefore>& before)
+{
+    int changed = 0;
+    for (const VariablesBefore& object : before) {
+        const ExpressionEngine::Tables& after = object.record->engine().tables();
+        if (sameSlots(object.tables, after))
+            continue;
+        step.add(std::make_unique<VariablesEdit>(object.record, object.tables, after));
+        document.notify({ChangeKind::VariablesChanged, object.record});
+        ++changed;
+    }
+    return changed;
+}
+
 }  // namespace
 
 ProjectEditor::ProjectEditor(ProjectDocument& document) : m_document(document), m_undo(document) {}
@@ -247,21 +279,29 @@ bool ProjectEditor::editProperties(int event, Action* action)
     if (index < 0)
         return false;
     const Bytes before = record_bytes::ofAction(*action);
-    if (!action->EditProperties())
-        return false;
+    const std::vector<VariablesBefore> variablesBefore = variablesOf(m_document);
+    const bool answeredChanged = action->EditProperties() != 0;
     Bytes after = record_bytes::ofAction(*action);
     // A dialog may answer "changed" on Cancel (the Border dialog does): only a
-    // record that differs is a change.
-    if (after == before)
-        return false;
+    // record that differs is a change. Variables edited from the dialog are
+    // changes of their own, kept also when the dialog is cancelled.
+    const bool actionChanged = answeredChanged && after != before;
     const GraphRef ref{&m_document.mainObject(), event};
-    const bool justCreated = action == m_lastCreated && m_undo.index() == m_createdAt && !m_undo.canRedo();
-    auto step = justCreated ? std::make_unique<EditStep>(kNewAction, m_creationKey)
-                            : std::make_unique<EditStep>(kProperties);
-    m_lastCreated = nullptr;
-    step->add(std::make_unique<RecordEdit>(ref, index, before, std::move(after)));
-    m_document.notify({ChangeKind::ActionChanged, ref.object, event, action});
-    markHandEdited(*step);
+    const bool justCreated =
+        actionChanged && action == m_lastCreated && m_undo.index() == m_createdAt && !m_undo.canRedo();
+    auto step = justCreated      ? std::make_unique<EditStep>(kNewAction, m_creationKey)
+                : actionChanged ? std::make_unique<EditStep>(kProperties)
+                                : std::make_unique<EditStep>(kVariables);
+    if (actionChanged) {
+        step->add(std::make_unique<RecordEdit>(ref, index, before, std::move(after)));
+        m_document.notify({ChangeKind::ActionChanged, ref.object, event, action});
+        markHandEdited(*step);
+    }
+    const int variablesChanged = addVariablesEdits(*step, m_document, variablesBefore);
+    if (!actionChanged && variablesChanged == 0)
+        return false;
+    if (actionChanged)
+        m_lastCreated = nullptr;
     commit(std::move(step));
     return true;
 }
@@ -347,14 +387,11 @@ bool ProjectEditor::editVariables(ObjectRecord* record, const std::function<void
 {
     if (!record || !runDialog)
         return false;
-    const ExpressionEngine::Tables before = record->engine().tables();
+    const std::vector<VariablesBefore> before{{record, record->engine().tables()}};
     runDialog();
-    const ExpressionEngine::Tables& after = record->engine().tables();
-    if (sameSlots(before, after))
-        return false;
     auto step = std::make_unique<EditStep>(kVariables);
-    step->add(std::make_unique<VariablesEdit>(record, before, after));
-    m_document.notify({ChangeKind::VariablesChanged, record});
+    if (addVariablesEdits(*step, m_document, before) == 0)
+        return false;
     commit(std::move(step));
     return true;
 }

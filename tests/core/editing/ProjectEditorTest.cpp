@@ -248,6 +248,51 @@ TEST_F(ProjectEditorTest, VariablesEditedInADialogAreOneStep)
     EXPECT_EQ(index, 1);
 }
 
+TEST_F(ProjectEditorTest, VariablesEditedFromAnActionsDialogAreAStepEvenWhenTheDialogIsCancelled)
+{
+    auto* timer = static_cast<TimerAction*>(create(ActionType::Timer));
+    markSaved();
+    ExpressionEngine& engine = main()->engine();
+    // The dialog's Variables... adds a variable, then the dialog is cancelled.
+    struct AddingThenCancelling : ActionEditorPort {
+        ExpressionEngine* engine = nullptr;
+        int editTimer(TimerAction&) override
+        {
+            engine->AddVariable("lives", "", 0, VariableSlot::User, -1, "0", 0);
+            return 0;
+        }
+    } cancelling;
+    cancelling.engine = &engine;
+    studio.made.back().actionEditor = &cancelling;
+    EXPECT_TRUE(editor->editProperties(0, timer));
+    EXPECT_TRUE(document->isModified());
+    EXPECT_EQ(editor->undoStack().undoText(), "Undo Variables");
+    EXPECT_EQ(timer->duration(), 0);
+    editor->undo();
+    EXPECT_EQ(engine.FindVariable("lives"), nullptr);
+    EXPECT_FALSE(document->isModified());
+
+    // With the action changed as well, both are one step.
+    studio.made.back().actionEditor = &dialogs;
+    struct AddingThenChanging : ActionEditorPort {
+        ExpressionEngine* engine = nullptr;
+        ActionEditorPort* dialogs = nullptr;
+        int editTimer(TimerAction& action) override
+        {
+            engine->AddVariable("lives", "", 0, VariableSlot::User, -1, "0", 0);
+            return dialogs->editTimer(action);
+        }
+    } changing;
+    changing.engine = &engine;
+    changing.dialogs = &dialogs;
+    studio.made.back().actionEditor = &changing;
+    EXPECT_TRUE(editor->editProperties(0, timer));
+    EXPECT_EQ(editor->undoStack().undoText(), "Undo Properties");
+    editor->undo();
+    EXPECT_EQ(engine.FindVariable("lives"), nullptr);
+    EXPECT_EQ(timer->duration(), 0);
+}
+
 TEST_F(ProjectEditorTest, TheWizardIsOneStepThatUndoesToTheFormerGraph)
 {
     Action* mine = create(22, {50, 300});
