@@ -26,7 +26,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ErrorSpanTest,
                                            SpanCase{"mouseX > 1 and", "and"},
                                            SpanCase{"x + \"abc", "\"abc"},
                                            SpanCase{"abs(x + (1", "(1"},
-                                           SpanCase{"x +", "x +"}));
+                                           SpanCase{"x +", "x +"},
+                                           // An operator the text ends on is unfinished, not wrong:
+                                           // the operand that cannot follow is marked.
+                                           SpanCase{"x = 1 && 2 3", "3"},
+                                           SpanCase{"1 2", "2"},
+                                           SpanCase{"(x + 1) 3", "3"},
+                                           SpanCase{"(x + 1) * (2 nowhere)", "nowhere"},
+                                           // An error before an unclosed string is the one marked.
+                                           SpanCase{"nowhere + \"abc", "nowhere"},
+                                           // A call's arguments are not tried one by one.
+                                           SpanCase{"abs(x) nowhere", "nowhere"}));
 
 TEST_F(ExpressionFixture, ProbingLeavesTheEngineAsItWas)
 {
