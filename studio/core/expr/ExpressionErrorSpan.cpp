@@ -42,17 +42,19 @@ bool insideCall(const std::vector<OpenBracket>& open)
     return false;
 }
 
-}  // namespace
-
-ExpressionErrorSpan findErrorSpan(const ExpressionEngine& engine, const std::string& source)
-{
-    const ExpressionErrorSpan whole{0, source.size()};
-    ExpressionEngine probe(engine);
-    probe.SetMessagePort(nullptr);
-
-    std::vector<OpenBracket> open;
+// The operands of the text in order, and what is left open at its end.
+struct Scan {
     std::vector<OperandEnd> ends;
+    std::vector<OpenBracket> open;
     std::size_t quote = std::string::npos;
+};
+
+Scan scanOperands(const std::string& source)
+{
+    Scan scan;
+    std::vector<OpenBracket>& open = scan.open;
+    std::vector<OperandEnd>& ends = scan.ends;
+    std::size_t& quote = scan.quote;
     std::size_t wordStart = std::string::npos;
     for (std::size_t i = 0; i < source.size(); ++i) {
         const char c = source[i];
@@ -93,6 +95,18 @@ ExpressionErrorSpan findErrorSpan(const ExpressionEngine& engine, const std::str
             operandEnds(closed.position);
         }
     }
+    return scan;
+}
+
+}  // namespace
+
+ExpressionErrorSpan findErrorSpan(const ExpressionEngine& engine, const std::string& source)
+{
+    const ExpressionErrorSpan whole{0, source.size()};
+    ExpressionEngine probe(engine);
+    probe.SetMessagePort(nullptr);
+    const Scan scan = scanOperands(source);
+    const std::vector<OperandEnd>& ends = scan.ends;
 
     // The first operand after which the text cannot be a whole expression (a
     // prefix that ends with an operator is only unfinished, not wrong). Once a
@@ -113,10 +127,10 @@ ExpressionErrorSpan findErrorSpan(const ExpressionEngine& engine, const std::str
     if (first < ends.size())
         return {ends[first].start, ends[first].end - ends[first].start};
     // Strings and brackets left open run to the end of the text.
-    if (quote != std::string::npos)
-        return {quote, source.size() - quote};
-    if (!open.empty())
-        return {open.back().position, source.size() - open.back().position};
+    if (scan.quote != std::string::npos)
+        return {scan.quote, source.size() - scan.quote};
+    if (!scan.open.empty())
+        return {scan.open.back().position, source.size() - scan.open.back().position};
     return whole;
 }
 
