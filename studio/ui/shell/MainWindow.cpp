@@ -43,6 +43,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -321,6 +322,11 @@ void MainWindow::createMenus()
         window->addAction(commandAction(id));
     m_projectMenus.push_back(window);
     connect(window, &QMenu::aboutToShow, this, [this, window] { listProjectWindows(window); });
+    // Ctrl+F6 and Ctrl+Shift+F6 go round the projects, as Ctrl+Tab does.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), this), &QShortcut::activated, m_mdi,
+            &QMdiArea::activateNextSubWindow);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), this), &QShortcut::activated, m_mdi,
+            &QMdiArea::activatePreviousSubWindow);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->addAction(commandAction(kHelpTopics));
@@ -478,7 +484,13 @@ void MainWindow::listProjectWindows(QMenu* menu)
         item->setProperty("projectWindow", true);
         item->setCheckable(true);
         item->setChecked(child == m_mdi->currentSubWindow());
-        connect(item, &QAction::triggered, this, [this, child] { m_mdi->setActiveSubWindow(child); });
+        item->setStatusTip(QStringLiteral("Activate this window"));
+        // A minimized project is brought back: the keyboard has no other way to it.
+        connect(item, &QAction::triggered, this, [this, child] {
+            if (child->isMinimized())
+                child->showNormal();
+            m_mdi->setActiveSubWindow(child);
+        });
     }
     if (!children.isEmpty()) {
         QAction* separator = menu->insertSeparator(menu->actions().at(3));

@@ -25,6 +25,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -290,6 +292,45 @@ private slots:
         QCOMPARE(m_messages.shown[0].buttons, MessagePort::Buttons::YesNoCancel);
         m_messages.answerNext(MessagePort::Answer::No);
         QVERIFY(window->queryClose());
+    }
+
+    void theWindowMenuBringsBackAMinimizedProjectAndCtrlF6GoesRound()
+    {
+        MainWindow main(studioSettings());
+        for (int i = 0; i < 2; ++i) {
+            ProjectWindow* project = ProjectWindow::createNew(m_messages);
+            QVERIFY(project);
+            main.addProject(project);
+        }
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto* area = main.findChild<QMdiArea*>();
+        const QList<QMdiSubWindow*> children = area->subWindowList();
+        for (QMdiSubWindow* child : children)
+            child->showMinimized();
+
+        QMenu* windows = nullptr;
+        for (QAction* entry : main.menuBar()->actions())
+            if (entry->text() == QStringLiteral("&Window"))
+                windows = entry->menu();
+        QVERIFY(windows);
+        emit windows->aboutToShow();
+        QAction* first = nullptr;
+        for (QAction* entry : windows->actions())
+            if (entry->text().startsWith(QStringLiteral("&1 ")))
+                first = entry;
+        QVERIFY(first);
+        QCOMPARE(first->statusTip(), QStringLiteral("Activate this window"));
+        first->trigger();
+        QVERIFY(!children.first()->isMinimized());
+        QCOMPARE(area->activeSubWindow(), children.first());
+
+        QTest::keyClick(&main, Qt::Key_F6, Qt::ControlModifier);
+        QCOMPARE(area->activeSubWindow(), children.last());
+        QTest::keyClick(&main, Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(area->activeSubWindow(), children.first());
+        for (ProjectWindow* project : main.projects())
+            project->setCloseConfirmed(true);
     }
 
     void aCancelledQuitAsksAboutEveryModifiedProjectAgain()
