@@ -237,9 +237,7 @@ ObjectRecord* ProjectDocument::insertObjectCommand(const std::string& text)
 
 bool ProjectDocument::acceptObjectName(const std::string& name) const
 {
-    std::optional<std::string> refusal = unusableObjectName(name);
-    if (!refusal && findObjectByName(name))
-        refusal = "Another referenced Ovix already has the name '" + name + "'.";
+    const std::optional<std::string> refusal = objectNameRefusal(name, findObjectByName(name) != nullptr);
     if (!refusal)
         return true;
     if (m_ports.messages)
@@ -247,11 +245,13 @@ bool ProjectDocument::acceptObjectName(const std::string& name) const
     return false;
 }
 
-std::optional<std::string> ProjectDocument::unusableObjectName(const std::string& name)
+std::optional<std::string> ProjectDocument::objectNameRefusal(const std::string& name, bool taken)
 {
-    if (name.find('|') == std::string::npos)
-        return std::nullopt;
-    return "The name '" + name + "' cannot be used: '|' separates the names of the Ovixs on an HTML page.";
+    if (name.find('|') != std::string::npos)
+        return "The name '" + name + "' cannot be used: '|' separates the names of the Ovixs on an HTML page.";
+    if (taken)
+        return "Another referenced Ovix already has the name '" + name + "'.";
+    return std::nullopt;
 }
 
 ObjectRecord* ProjectDocument::findObjectByName(const std::string& name) const

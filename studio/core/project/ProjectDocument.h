@@ -86,10 +86,10 @@ public:
     // The Name dialog's OK: true when the name may be used and no object has it
     // yet, otherwise says why not.
     bool acceptObjectName(const std::string& name) const;
-    // Why no object may have this name, or nothing: a page lists the names of the
-    // objects its actions address separated by "|", so a name holding one would
-    // make the actions address the wrong objects.
-    static std::optional<std::string> unusableObjectName(const std::string& name);
+    // Why an object may not take this name, or nothing: when another object has it
+    // (taken), and when it holds "|", which separates the names of the objects a
+    // page's actions address, so that they would address the wrong ones.
+    static std::optional<std::string> objectNameRefusal(const std::string& name, bool taken);
     ObjectRecord* findObjectByName(const std::string& name) const;
     ObjectRecord* findObjectByIndex(int pageIndex) const;
     ActionOwner* ownerByPageIndex(int pageIndex) const override;

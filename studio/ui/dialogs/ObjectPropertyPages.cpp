@@ -61,9 +61,8 @@ std::string GeneralPage::name() const
 bool GeneralPage::leavePage()
 {
     const std::string wanted = name();
-    std::optional<std::string> refusal = ProjectDocument::unusableObjectName(wanted);
-    if (!refusal && m_nameTaken && m_nameTaken(wanted))
-        refusal = "Another referenced Ovix already has the name '" + wanted + "'.";
+    const std::optional<std::string> refusal =
+        ProjectDocument::objectNameRefusal(wanted, m_nameTaken && m_nameTaken(wanted));
     if (refusal) {
         m_messages.showStop(*refusal);
         m_name->setFocus();
